@@ -1,0 +1,82 @@
+#include "data/GameSettings.h"
+
+#include "data/Language.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+using engine::Prefs;
+
+namespace {
+
+std::string_view DareToHideKey() {
+  switch (CurrentLanguage()) {
+    case Language::Italian: return GameSettings::FRIENDS_DARES_TO_HIDE_ITA;
+    case Language::French: return GameSettings::FRIENDS_DARES_TO_HIDE_FRA;
+    case Language::English: break;
+  }
+  return GameSettings::FRIENDS_DARES_TO_HIDE_ENG;
+}
+
+std::string_view TruthToHideKey() {
+  switch (CurrentLanguage()) {
+    case Language::Italian: return GameSettings::FRIENDS_TRUTHS_TO_HIDE_ITA;
+    case Language::French: return GameSettings::FRIENDS_TRUTHS_TO_HIDE_FRA;
+    case Language::English: break;
+  }
+  return GameSettings::FRIENDS_TRUTHS_TO_HIDE_ENG;
+}
+
+}  // namespace
+
+float GameSettings::LoadGameVersion() { return Prefs::GetFloat(VERSION_KEY_NAME, 0.0f); }
+
+void GameSettings::SaveGameVersion() { Prefs::SetFloat(VERSION_KEY_NAME, VERSION_NUMBER); }
+
+std::string GameSettings::LoadAudioActive() { return Prefs::GetString(AUDIO_ACTIVE, "Y"); }
+
+void GameSettings::SaveAudioActive(std::string_view a) { Prefs::SetString(AUDIO_ACTIVE, a); }
+
+std::string GameSettings::LoadPeople() { return Prefs::GetString(PEOPLE, DEFAULT_PEOPLE); }
+
+void GameSettings::SavePeople(std::string_view p) { Prefs::SetString(PEOPLE, p); }
+
+int32_t GameSettings::LoadContext() { return Prefs::GetInt(CONTEXT, 0); }
+
+void GameSettings::SaveContext(int32_t c) { Prefs::SetInt(CONTEXT, c); }
+
+std::string GameSettings::LoadDares() { return Prefs::GetString(DARES, ""); }
+
+void GameSettings::SaveDares(std::string_view dares) { Prefs::SetString(DARES, dares); }
+
+std::string GameSettings::LoadTruths() { return Prefs::GetString(TRUTHS, ""); }
+
+void GameSettings::SaveTruths(std::string_view truths) { Prefs::SetString(TRUTHS, truths); }
+
+std::string GameSettings::LoadFriendsDareToHide() { return Prefs::GetString(DareToHideKey(), NO_REPEAT_EMPTY); }
+
+void GameSettings::SaveFriendsDareToHide(std::string_view daresIndex) { Prefs::SetString(DareToHideKey(), daresIndex); }
+
+std::string GameSettings::LoadFriendsTruthToHide() { return Prefs::GetString(TruthToHideKey(), NO_REPEAT_EMPTY); }
+
+void GameSettings::SaveFriendsTruthToHide(std::string_view truthsIndex) {
+  Prefs::SetString(TruthToHideKey(), truthsIndex);
+}
+
+bool GameSettings::LoadFirstTimeCustomization() { return Prefs::GetString(FIRST_TIME_CUSTOMIZAION, "Y") != "N"; }
+
+void GameSettings::SaveFirstTimeCustomization(bool flag) {
+  Prefs::SetString(FIRST_TIME_CUSTOMIZAION, flag ? "Y" : "N");
+}
+
+void GameSettings::ClearAll() { Prefs::DeleteAll(); }
+
+void GameSettings::CheckGameVersion() {
+  if (!Prefs::HasKey(VERSION_KEY_NAME)) {
+    engine::Log::Info("There is no game version key");
+    ClearAll();
+    SaveGameVersion();
+  } else if (LoadGameVersion() < VERSION_NUMBER) {
+    engine::Log::Info("game version installed is less than current game version...");
+    SaveGameVersion();
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Every interface text of the two screens in the three languages. The screens' Localization
+// operations copy them into their label fields; the texts are exact, trailing blanks and line
+// breaks included.
+
+#include <array>
+#include <string_view>
+
+#include "data/Language.h"
+
+struct GameScreenTexts {
+  std::string_view welcomeLabel;  // the first value of the sentence box
+  std::string_view exitBtnLabel;
+  std::string_view dareBtnLabel;
+  std::string_view truthBtnLabel;
+};
+
+// Number of lines and of link buttons in the credits window.
+inline constexpr size_t CREDITS_LINES = 5;
+
+struct MainMenuTexts {
+  std::string_view gameTitle;
+  std::string_view playBtnLabel;
+  std::string_view customizeBtnLabel;
+  std::string_view audioOnBtnLabel;   // the sound button while the sound is off
+  std::string_view audioOffBtnLabel;  // the sound button while the sound is on
+  std::string_view creditsBtnLabel;
+  std::string_view exitBtnLabel;
+  std::string_view premiumBtnLabel;
+  std::string_view moreGamesBtnLabel;
+  std::string_view peopleLabel;  // followed by the number of players
+  std::string_view friendsBtnLabel;
+  std::string_view customBtnLabel;
+  std::string_view backBtnLabel;
+  std::string_view startBtnLabel;
+  std::string_view noCustomSentencesLabel;
+  std::string_view deleteQuestionLabel;  // followed by the sentence to delete
+  std::string_view yesBtnLabel;
+  std::string_view noBtnLabel;
+  std::string_view customizeDareTabLabel;
+  std::string_view customizeTruthTabLabel;
+  std::string_view saveNewDareBtnLabel;
+  std::string_view saveNewTruthBtnLabel;
+  std::string_view insertDareLabel;
+  std::string_view insertTruthLabel;
+  std::string_view tapToDeleteLabel;
+  std::string_view goToInsertSentencesLabel;
+  // Heading (equal to creditsBtnLabel), rights notice, game, graphics and music credits.
+  std::array<std::string_view, CREDITS_LINES> creditsLabel;
+};
+
+const GameScreenTexts& GameScreenTextsFor(Language language);
+const MainMenuTexts& MainMenuTextsFor(Language language);
+
+// The credits' link texts, the same in every language: web addresses without their scheme and
+// mail addresses without "mailto:". Publisher's site, game author's mail, graphics author's
+// page and second page, music author's mail.
+const std::array<std::string_view, CREDITS_LINES>& CreditsLinkButtonLabels();

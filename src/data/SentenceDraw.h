@@ -1,0 +1,22 @@
+#pragma once
+// The two sentence draws that every catalogue shares.
+//
+// Friends (context 1): no sentence of a table returns before every sentence of it has been
+// shown. The cycle lives in the store only, as a no-repeat list: "NULL" or positions joined by
+// ",", each a position in the table as already shortened by the removals before it.
+// Custom (context 2): a random piece of the group's list, sentences joined by "|".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using SentenceTable = std::vector<std::string>;
+
+// Splits a compiled-in table text into its lines; the final line break ends the last line.
+SentenceTable SplitSentenceTable(std::string_view text);
+
+// GetDare and GetTruth of a catalogue whose Friends table is `table`. Any context other than 1
+// or 2 gives the empty text and touches nothing.
+std::string DrawDare(const SentenceTable& table, int32_t context);
+std::string DrawTruth(const SentenceTable& table, int32_t context);

@@ -1,0 +1,33 @@
+#include "engine/Platform.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Random.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<platform::Backend>& Installed() {
+  static std::unique_ptr<platform::Backend> backend;
+  return backend;
+}
+}  // namespace
+
+void Platform::Install(std::unique_ptr<platform::Backend> backend) {
+  Installed() = std::move(backend);
+  Random::Seed(Random::DEFAULT_SEED);
+}
+
+platform::Backend& Platform::Backend() {
+  if (!Installed()) {
+    std::fputs("engine: a facade was used before engine::Platform::Install(); install a backend first\n", stderr);
+    std::abort();
+  }
+  return *Installed();
+}
+
+bool Platform::IsInstalled() { return Installed() != nullptr; }
+
+}  // namespace engine

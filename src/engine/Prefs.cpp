@@ -1,0 +1,31 @@
+#include "engine/Prefs.h"
+
+#include "engine/Platform.h"
+
+namespace engine {
+
+namespace {
+platform::PrefStore& Store() { return Platform::Backend().Prefs(); }
+}  // namespace
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+  return Store().GetString(key, defaultValue);
+}
+
+int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) { return Store().GetInt(key, defaultValue); }
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+
+void Prefs::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
+
+void Prefs::SetInt(std::string_view key, int32_t value) { Store().Set(key, value); }
+
+void Prefs::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
+
+bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+
+void Prefs::DeleteAll() { Store().DeleteAll(); }
+
+std::vector<platform::PrefEntry> Prefs::Entries() { return Store().Entries(); }
+
+}  // namespace engine

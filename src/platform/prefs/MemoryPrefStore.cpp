@@ -1,0 +1,29 @@
+#include "platform/prefs/MemoryPrefStore.h"
+
+namespace platform {
+
+std::optional<PrefValue> MemoryPrefStore::Get(std::string_view key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryPrefStore::Set(std::string_view key, const PrefValue& value) {
+  entries_.insert_or_assign(std::string(key), value);
+  return true;
+}
+
+bool MemoryPrefStore::HasKey(std::string_view key) { return entries_.find(key) != entries_.end(); }
+
+bool MemoryPrefStore::DeleteAll() {
+  entries_.clear();
+  return true;
+}
+
+std::vector<PrefEntry> MemoryPrefStore::Entries() {
+  std::vector<PrefEntry> all;
+  for (const auto& [key, value] : entries_) all.push_back({key, value});
+  return all;
+}
+
+}  // namespace platform
