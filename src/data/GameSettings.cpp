@@ -8,22 +8,24 @@ using engine::Prefs;
 
 namespace {
 
-std::string_view DareToHideKey() {
+// The no-repeat key of the current system language, asked anew at every call.
+std::string_view ToHideKey(std::string_view ita, std::string_view fra, std::string_view eng) {
   switch (CurrentLanguage()) {
-    case Language::Italian: return GameSettings::FRIENDS_DARES_TO_HIDE_ITA;
-    case Language::French: return GameSettings::FRIENDS_DARES_TO_HIDE_FRA;
+    case Language::Italian: return ita;
+    case Language::French: return fra;
     case Language::English: break;
   }
-  return GameSettings::FRIENDS_DARES_TO_HIDE_ENG;
+  return eng;
+}
+
+std::string_view DareToHideKey() {
+  return ToHideKey(GameSettings::FRIENDS_DARES_TO_HIDE_ITA, GameSettings::FRIENDS_DARES_TO_HIDE_FRA,
+                   GameSettings::FRIENDS_DARES_TO_HIDE_ENG);
 }
 
 std::string_view TruthToHideKey() {
-  switch (CurrentLanguage()) {
-    case Language::Italian: return GameSettings::FRIENDS_TRUTHS_TO_HIDE_ITA;
-    case Language::French: return GameSettings::FRIENDS_TRUTHS_TO_HIDE_FRA;
-    case Language::English: break;
-  }
-  return GameSettings::FRIENDS_TRUTHS_TO_HIDE_ENG;
+  return ToHideKey(GameSettings::FRIENDS_TRUTHS_TO_HIDE_ITA, GameSettings::FRIENDS_TRUTHS_TO_HIDE_FRA,
+                   GameSettings::FRIENDS_TRUTHS_TO_HIDE_ENG);
 }
 
 }  // namespace
