@@ -2,23 +2,75 @@
 // The one narrow interface between the engine layer and the outside world. The engine's static
 // facades forward here; game code never includes a backend. Backends: headless (tests and
 // scripted runs), sdl (the desktop game), web (a phone's browser).
+//
+// Sections: frame and screen; resources and text metrics; sound; device services; log and store.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/DrawList.h"
+#include "platform/Input.h"
 #include "platform/PrefStore.h"
+#include "platform/Types.h"
 
 namespace platform {
 
 enum class LogLevel { Info, Error };
 
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
 
+  // --- Frame and screen ---------------------------------------------------------------------
+  // Seconds since the program started, read once at the start of each frame.
+  virtual double FrameTime() = 0;
+  // Appends the input events that arrived since the last call, in arrival order.
+  virtual void PollEvents(std::vector<InputEvent>& events) = 0;
+  // The drawable size in pixels (not window points on high-density displays).
+  virtual ScreenSize Screen() = 0;
+  // Shows what the frame's repaint pass drew.
+  virtual void Present(const DrawList& drawList) = 0;
+  // The first frame of a newly loaded scene has been presented.
+  virtual void SceneShown() {}
+
+  // --- Resources and text metrics ------------------------------------------------------------
+  // A picture, font or sound by resource path ("GUI/Textures/plus"), or nothing when there is
+  // none. Called once per path: the engine caches what it gets.
+  virtual Texture LoadTexture(std::string_view path) = 0;
+  virtual Font LoadFont(std::string_view path) = 0;
+  virtual Clip LoadClip(std::string_view path) = 0;
+  // Text metrics in pixels. `font` may be empty (the backend's default font); `fontSize` > 0.
+  virtual float Advance(const Font& font, int fontSize, char32_t codePoint) = 0;
+  virtual float LineHeight(const Font& font, int fontSize) = 0;
+
+  // --- Sound -----------------------------------------------------------------------------
+  // Plays `clip` from its start on `channel` (one per audio source), replacing what played
+  // there. A muted channel plays silently.
+  virtual void PlaySound(int channel, const Clip& clip, bool muted) = 0;
+  virtual void MuteSound(int channel, bool muted) = 0;
+
+  // --- Device services ---------------------------------------------------------------------
   // The device's language as the system reports it ("it", "fr_FR.UTF-8", "en-GB", ...), asked
   // anew at every call so that a change shows at the next use.
   virtual std::string SystemLanguage() = 0;
+  // Hands a link to the system. The engine passes only http, https and mailto links.
+  virtual void OpenLink(std::string_view url) = 0;
+  // Ends the program once the current frame is over.
+  virtual void Quit() = 0;
+  virtual bool QuitRequested() = 0;
+  virtual void SetNeverSleep(bool neverSleep) = 0;
+  // The large activity indicator, over the scene; it goes when the next scene is shown.
+  virtual void StartActivityIndicator() = 0;
+  // A text area has keyboard focus (the desktop turns text input on, a phone its keyboard).
+  virtual void SetTextInput(bool active) { (void)active; }
+
+  // --- Log and store -------------------------------------------------------------------------
   // One line of the debug log, which the player never sees.
   virtual void WriteLog(LogLevel level, std::string_view line) = 0;
   // The preference store; owned by the backend and alive as long as it is.

@@ -1,13 +1,60 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/prefs/MemoryPrefStore.h"
 
 namespace platform::headless {
 
-HeadlessBackend::HeadlessBackend(std::unique_ptr<PrefStore> store)
-    : store_(store ? std::move(store) : std::make_unique<MemoryPrefStore>()) {}
+HeadlessBackend::HeadlessBackend(std::unique_ptr<PrefStore> store, std::string assetsRoot)
+    : store_(store ? std::move(store) : std::make_unique<MemoryPrefStore>()),
+      assetsRoot_(assetsRoot.empty() ? VORTELLO_ASSETS_DIR : std::move(assetsRoot)) {}
+
+double HeadlessBackend::FrameTime() {
+  // Frame 0 is at 0 s; the clock never reads a real clock, so runs repeat exactly.
+  return static_cast<double>(frames_++) * FRAME_SECONDS;
+}
+
+void HeadlessBackend::PollEvents(std::vector<InputEvent>& events) {
+  if (queued_.empty()) return;
+  for (InputEvent& event : queued_.front()) events.push_back(std::move(event));
+  queued_.pop_front();
+}
+
+void HeadlessBackend::QueueEvent(InputEvent event, int framesAhead) {
+  auto slot = static_cast<size_t>(framesAhead < 0 ? 0 : framesAhead);
+  if (queued_.size() <= slot) queued_.resize(slot + 1);
+  queued_[slot].push_back(std::move(event));
+}
+
+bool HeadlessBackend::AssetExists(std::string_view path, const char* extension) const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(assetsRoot_ + "/" + std::string(path) + extension, ec);
+}
+
+Texture HeadlessBackend::LoadTexture(std::string_view path) {
+  if (!AssetExists(path, ".png")) return nullptr;
+  return std::make_shared<TextureData>(TextureData{std::string(path), 0, 0, nullptr});
+}
+
+Font HeadlessBackend::LoadFont(std::string_view path) {
+  if (!AssetExists(path, ".ttf")) return nullptr;
+  return std::make_shared<FontData>(FontData{std::string(path), nullptr});
+}
+
+Clip HeadlessBackend::LoadClip(std::string_view path) {
+  if (!AssetExists(path, ".wav")) return nullptr;
+  return std::make_shared<ClipData>(ClipData{std::string(path), 0.0f, nullptr});
+}
+
+float HeadlessBackend::Advance(const Font&, int fontSize, char32_t) { return static_cast<float>(fontSize) * 0.5f; }
+
+float HeadlessBackend::LineHeight(const Font&, int fontSize) { return static_cast<float>(fontSize) * 1.25f; }
+
+void HeadlessBackend::PlaySound(int channel, const Clip& clip, bool muted) {
+  sounds_.push_back({clip ? clip->path : std::string(), channel, muted});
+}
 
 void HeadlessBackend::WriteLog(LogLevel level, std::string_view line) {
   log_.push_back({level, std::string(line)});

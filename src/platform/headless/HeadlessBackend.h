@@ -1,10 +1,15 @@
 #pragma once
-// The headless backend: deterministic, with nothing drawn on a screen. It drives the tests and
-// the scripted runs.
+// The headless backend: deterministic, nothing on a screen. It drives the tests and the
+// scripted runs.
 //
-// Implements: a system language set from outside, a log that keeps every line, a preference
-// store (in memory unless one is handed in).
+// Implements: a clock of exactly 1/60 s per frame; input queued from outside for coming
+// frames; a screen size set from outside; resources found as files under an assets folder
+// (nothing is decoded); fixed text metrics (each code point half the font size wide, lines 1.25
+// times the font size tall); and a record of the last draw list, sounds, links, log lines,
+// quit, the sleep setting, the activity indicator and text input.
+// Leaves out: any picture or sound output.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,24 +23,84 @@ struct LogLine {
   std::string text;
 };
 
+struct SoundPlayed {
+  std::string clip;  // resource path
+  int channel = 0;
+  bool muted = false;
+};
+
 class HeadlessBackend final : public Backend {
  public:
-  explicit HeadlessBackend(std::unique_ptr<PrefStore> store = nullptr);
+  static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+  // `store`: the preference store (memory when none). `assetsRoot`: where resource paths are
+  // looked up (the project's assets/ when empty).
+  explicit HeadlessBackend(std::unique_ptr<PrefStore> store = nullptr, std::string assetsRoot = {});
+
+  double FrameTime() override;
+  void PollEvents(std::vector<InputEvent>& events) override;
+  ScreenSize Screen() override { return screen_; }
+  void Present(const DrawList& drawList) override { lastDrawList_ = drawList; }
+  void SceneShown() override { indicatorShowing_ = false; }
+
+  Texture LoadTexture(std::string_view path) override;
+  Font LoadFont(std::string_view path) override;
+  Clip LoadClip(std::string_view path) override;
+  float Advance(const Font& font, int fontSize, char32_t codePoint) override;
+  float LineHeight(const Font& font, int fontSize) override;
+
+  void PlaySound(int channel, const Clip& clip, bool muted) override;
+  void MuteSound(int channel, bool muted) override { (void)channel, (void)muted; }
 
   std::string SystemLanguage() override { return language_; }
+  void OpenLink(std::string_view url) override { links_.emplace_back(url); }
+  void Quit() override { quit_ = true; }
+  bool QuitRequested() override { return quit_; }
+  void SetNeverSleep(bool neverSleep) override { neverSleep_ = neverSleep; }
+  void StartActivityIndicator() override { indicatorStarted_ = indicatorShowing_ = true; }
+  void SetTextInput(bool active) override { textInput_ = active; }
+
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }
 
+  // --- Driving it ---------------------------------------------------------------------------
   void SetSystemLanguage(std::string language) { language_ = std::move(language); }
-  // Every line logged since the backend was made, oldest first.
-  const std::vector<LogLine>& LogLines() const { return log_; }
-  // Also prints each line on standard error as it comes, for a scripted run to show.
+  void SetScreen(int width, int height) { screen_ = {width, height}; }
+  // Delivers `event` in the frame `framesAhead` frames after the next one (0: the next frame).
+  void QueueEvent(InputEvent event, int framesAhead = 0);
+  // Also prints each log line on standard error as it comes.
   void EchoLog(bool echo) { echo_ = echo; }
 
+  // --- What it recorded -------------------------------------------------------------------------
+  const std::vector<LogLine>& LogLines() const { return log_; }
+  const std::vector<SoundPlayed>& Sounds() const { return sounds_; }
+  const std::vector<std::string>& Links() const { return links_; }
+  const DrawList& LastDrawList() const { return lastDrawList_; }
+  bool NeverSleep() const { return neverSleep_; }
+  bool IndicatorStarted() const { return indicatorStarted_; }
+  bool IndicatorShowing() const { return indicatorShowing_; }
+  bool TextInput() const { return textInput_; }
+  long Frames() const { return frames_; }
+
  private:
+  bool AssetExists(std::string_view path, const char* extension) const;
+
   std::unique_ptr<PrefStore> store_;
+  std::string assetsRoot_;
   std::string language_ = "en";
+  ScreenSize screen_{800, 480};
+  long frames_ = 0;
+  // Events by frame: front() is the next frame's.
+  std::deque<std::vector<InputEvent>> queued_;
+  DrawList lastDrawList_;
   std::vector<LogLine> log_;
+  std::vector<SoundPlayed> sounds_;
+  std::vector<std::string> links_;
+  bool quit_ = false;
+  bool neverSleep_ = false;
+  bool indicatorStarted_ = false;
+  bool indicatorShowing_ = false;
+  bool textInput_ = false;
   bool echo_ = false;
 };
 
