@@ -42,5 +42,3 @@ void BM_FriendsDraw_Sqlite(benchmark::State& state) {
 BENCHMARK(BM_FriendsDraw_Sqlite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

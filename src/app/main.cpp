@@ -1,9 +1,165 @@
-// vortello: the program. The desktop game and the scripted runs arrive with the engine and the
-// desktop backend; until then it says so.
+// vortello: the program. It picks the backend, reads the options, registers the scenes and
+// runs either the game loop or a script. Options are listed in usage() and in the README.
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
 
-int main() {
-  std::puts("Vortello: the desktop game is coming soon. Run tools/test to build and test what exists.");
+#include "app/Script.h"
+#include "engine/Ads.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Scenes.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/prefs/OpenPrefStore.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string script;  // "-" for standard input
+  int width = 800;
+  int height = 480;
+  bool sizeGiven = false;
+  std::string language;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string scene = "Splash";
+  std::optional<float> adReadyDelay;
+  std::optional<float> adVideoLength;
+  SceneOptions scenes;
+};
+
+void Usage(FILE* to) {
+  std::fputs(
+      "usage: vortello [options]\n"
+      "  --headless             run without a window (needs --script)\n"
+      "  --script FILE          run the commands of FILE ('-': standard input), then exit\n"
+      "  --size WxH             screen size in pixels (headless default 800x480)\n"
+      "  --lang CODE            system language, e.g. it, fr, en (default: the environment's; en headless)\n"
+      "  --seed N               seed of the random source\n"
+      "  --data-dir DIR         where the preferences are kept (headless default: in memory)\n"
+      "  --scene NAME           the scene to start with (default Splash)\n"
+      "  --ad-ready SECONDS     how long a video placement takes to become ready (default 1.5)\n"
+      "  --ad-length SECONDS    length of the house video (default 5)\n"
+      "  --start-ad on|off      the game screen's start-up video (default on)\n"
+      "  --ad-interval SECONDS  seconds between the game screen's videos, 0 for none (default 300)\n",
+      to);
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::fprintf(stderr, "vortello: %s\n", message.c_str());
+  std::exit(2);
+}
+
+bool ParseNumber(const std::string& text, float& value) {
+  char* end = nullptr;
+  value = std::strtof(text.c_str(), &end);
+  return !text.empty() && *end == '\0' && value >= 0.0f;
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) Fail(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--script") {
+      o.script = value();
+    } else if (arg == "--size") {
+      std::string size = value();
+      if (std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) {
+        Fail("--size takes WIDTHxHEIGHT, e.g. 1280x720");
+      }
+      o.sizeGiven = true;
+    } else if (arg == "--lang") {
+      o.language = value();
+    } else if (arg == "--seed") {
+      std::string seed = value();
+      char* end = nullptr;
+      o.seed = std::strtoull(seed.c_str(), &end, 10);
+      if (seed.empty() || *end != '\0') Fail("--seed takes a whole number");
+    } else if (arg == "--data-dir") {
+      o.dataDir = value();
+    } else if (arg == "--scene") {
+      o.scene = value();
+    } else if (arg == "--ad-ready" || arg == "--ad-length") {
+      float seconds;
+      if (!ParseNumber(value(), seconds)) Fail(arg + " takes a number of seconds");
+      (arg == "--ad-ready" ? o.adReadyDelay : o.adVideoLength) = seconds;
+    } else if (arg == "--start-ad") {
+      std::string onOff = value();
+      if (onOff != "on" && onOff != "off") Fail("--start-ad takes on or off");
+      o.scenes.showStartAd = onOff == "on";
+    } else if (arg == "--ad-interval") {
+      if (!ParseNumber(value(), o.scenes.showAdDelayTime)) Fail("--ad-interval takes a number of seconds");
+    } else if (arg == "--help" || arg == "-h") {
+      Usage(stdout);
+      std::exit(0);
+    } else {
+      Usage(stderr);
+      Fail("unknown option " + arg);
+    }
+  }
+  return o;
+}
+
+std::unique_ptr<platform::PrefStore> OpenStore(const Options& o) {
+  if (o.dataDir.empty()) return nullptr;  // the backend's memory store
+  return platform::OpenPrefStore(o.dataDir, [](std::string_view line) {
+    // The engine's log is not there yet; the store's lines go where the log would show them.
+    std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
+  });
+}
+
+int RunHeadless(const Options& o) {
+  if (o.script.empty()) Fail("--headless needs --script FILE (or - for standard input)");
+  Script script;
+  std::string error;
+  bool parsed;
+  if (o.script == "-") {
+    parsed = script.Parse(std::cin, error);
+  } else {
+    std::ifstream in(o.script);
+    if (!in) Fail("cannot read the script " + o.script);
+    parsed = script.Parse(in, error);
+  }
+  if (!parsed) Fail(o.script + ": " + error);
+
+  auto backend = std::make_unique<platform::headless::HeadlessBackend>(OpenStore(o));
+  platform::headless::HeadlessBackend& headless = *backend;
+  headless.SetScreen(o.width, o.height);
+  headless.SetSystemLanguage(o.language.empty() ? "en" : o.language);
+  headless.EchoLog(false);
+  engine::Platform::Install(std::move(backend));
+  if (o.seed) engine::Random::Seed(*o.seed);
+  if (o.adReadyDelay) engine::Ads::SetReadyDelay(*o.adReadyDelay);
+  if (o.adVideoLength) engine::Ads::SetVideoLength(*o.adVideoLength);
+  RegisterScenes(o.scenes);
+  if (!engine::Scenes::IsRegistered(o.scene)) Fail("no scene is called \"" + o.scene + "\"");
+  engine::Scenes::Load(o.scene);
+  script.Run(headless, std::cout);
+  engine::Platform::Install(nullptr);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options = Parse(argc, argv);
+  if (options.headless) return RunHeadless(options);
+  std::puts(
+      "Vortello: the desktop window is coming soon. Meanwhile the game runs headless:\n"
+      "  build/vortello --headless --script examples/splash.txt");
   return 0;
 }

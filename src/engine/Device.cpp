@@ -1,5 +1,6 @@
 #include "engine/Device.h"
 
+#include "engine/Log.h"
 #include "engine/Platform.h"
 
 namespace engine {
@@ -14,5 +15,28 @@ std::string Device::SystemLanguage() {
   }
   return code;
 }
+
+void Device::OpenLink(std::string_view url) {
+  // Only web and mail links leave the game: a link can never start a program or open a file.
+  for (std::string_view scheme : {"http://", "https://", "mailto:"}) {
+    if (url.substr(0, scheme.size()) == scheme && url.size() > scheme.size() &&
+        url.find_first_of(" \t\r\n\"'") == std::string_view::npos) {
+      Platform::Backend().OpenLink(url);
+      return;
+    }
+  }
+  Log::Error("Refused to open the link \"" + std::string(url) + "\": only http, https and mailto links are opened");
+}
+
+void Device::Quit() { Platform::Backend().Quit(); }
+
+void Device::SetSleepTimeout(SleepTimeout timeout) {
+  Platform::Backend().SetNeverSleep(timeout == SleepTimeout::NeverSleep);
+}
+
+// The backends have one indicator, the large one; the style is accepted for the game's sake.
+void Device::SetActivityIndicatorStyle(IndicatorStyle) {}
+
+void Device::StartActivityIndicator() { Platform::Backend().StartActivityIndicator(); }
 
 }  // namespace engine

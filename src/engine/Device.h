@@ -1,16 +1,28 @@
 #pragma once
-// Device services of the engine. For now: the system language; the engine adds links, quit,
-// the sleep timeout and the activity indicator.
+// Device services of the engine: the system language, links, quitting, the screen's sleep
+// timeout and the large activity indicator.
 
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+enum class SleepTimeout { SystemSetting, NeverSleep };
+enum class IndicatorStyle { Large, Small };
 
 class Device {
  public:
   // The system language as a lower-case two-letter code ("it", "fr", "en", ...), read from the
   // backend at every call: "it_IT.UTF-8" gives "it". Empty when the system names none.
   static std::string SystemLanguage();
+  // Hands an http, https or mailto link to the system; anything else is refused with a log line.
+  static void OpenLink(std::string_view url);
+  // Ends the program after this frame.
+  static void Quit();
+  static void SetSleepTimeout(SleepTimeout timeout);
+  static void SetActivityIndicatorStyle(IndicatorStyle style);
+  // Shows the activity indicator over the scene until the next scene is shown.
+  static void StartActivityIndicator();
 };
 
 }  // namespace engine

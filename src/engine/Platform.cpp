@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Engine.h"
 #include "engine/Random.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ std::unique_ptr<platform::Backend>& Installed() {
 }  // namespace
 
 void Platform::Install(std::unique_ptr<platform::Backend> backend) {
+  // The old world goes while its backend is still there to hear about it.
+  if (Installed()) Engine::Reset();
   Installed() = std::move(backend);
   Random::Seed(Random::DEFAULT_SEED);
 }

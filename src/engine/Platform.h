@@ -1,6 +1,7 @@
 #pragma once
-// The backend that every engine facade forwards to. Installing one gives a clean world: its own
-// preference store and log, and the random source back at its default seed. The program
+// The backend that every engine facade forwards to. Installing one gives a clean world: no
+// objects, scenes, routines or cached resources, its own preference store and log, and the
+// random source back at its default seed. The program
 // installs one backend at start; each test installs a fresh headless one.
 
 #include <memory>

@@ -15,10 +15,24 @@ enum class Key { None, Backspace, Delete, Enter, Left, Right, Home, End, Escape,
 
 struct InputEvent {
   InputType type = InputType::PointerMove;
-  Vec2 position;      // pointer events: screen pixels
-  Vec2 scroll;        // Scroll: lines, positive down
-  std::string text;   // Text: UTF-8
+  Vec2 position;     // pointer events: screen pixels
+  Vec2 scroll;       // Scroll: lines, positive down
+  std::string text;  // Text: UTF-8
   Key key = Key::None;
 };
+
+inline InputEvent PointerEvent(InputType type, Vec2 position) {
+  InputEvent event;
+  event.type = type;
+  event.position = position;
+  return event;
+}
+
+inline InputEvent KeyEvent(InputType type, Key key) {
+  InputEvent event;
+  event.type = type;
+  event.key = key;
+  return event;
+}
 
 }  // namespace platform

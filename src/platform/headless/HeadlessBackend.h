@@ -15,21 +15,14 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/ScriptTarget.h"
 
 namespace platform::headless {
 
-struct LogLine {
-  LogLevel level;
-  std::string text;
-};
+using platform::LogLine;
+using platform::SoundPlayed;
 
-struct SoundPlayed {
-  std::string clip;  // resource path
-  int channel = 0;
-  bool muted = false;
-};
-
-class HeadlessBackend final : public Backend {
+class HeadlessBackend final : public Backend, public ScriptTarget {
  public:
   static constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
@@ -64,20 +57,19 @@ class HeadlessBackend final : public Backend {
   PrefStore& Prefs() override { return *store_; }
 
   // --- Driving it ---------------------------------------------------------------------------
-  void SetSystemLanguage(std::string language) { language_ = std::move(language); }
-  void SetScreen(int width, int height) { screen_ = {width, height}; }
-  // Delivers `event` in the frame `framesAhead` frames after the next one (0: the next frame).
-  void QueueEvent(InputEvent event, int framesAhead = 0);
+  void SetSystemLanguage(std::string language) override { language_ = std::move(language); }
+  void SetScreen(int width, int height) override { screen_ = {width, height}; }
+  void QueueEvent(InputEvent event, int framesAhead = 0) override;
   // Also prints each log line on standard error as it comes.
   void EchoLog(bool echo) { echo_ = echo; }
 
   // --- What it recorded -------------------------------------------------------------------------
-  const std::vector<LogLine>& LogLines() const { return log_; }
-  const std::vector<SoundPlayed>& Sounds() const { return sounds_; }
-  const std::vector<std::string>& Links() const { return links_; }
+  const std::vector<LogLine>& LogLines() const override { return log_; }
+  const std::vector<SoundPlayed>& Sounds() const override { return sounds_; }
+  const std::vector<std::string>& Links() const override { return links_; }
   const DrawList& LastDrawList() const { return lastDrawList_; }
   bool NeverSleep() const { return neverSleep_; }
-  bool IndicatorStarted() const { return indicatorStarted_; }
+  bool IndicatorStarted() const override { return indicatorStarted_; }
   bool IndicatorShowing() const { return indicatorShowing_; }
   bool TextInput() const { return textInput_; }
   long Frames() const { return frames_; }

@@ -1,0 +1,80 @@
+#pragma once
+// A JSON line writer for the scripted program's output: one object per line.
+
+#include <charconv>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+class JsonLine {
+ public:
+  explicit JsonLine(std::string_view cmd) { Field("cmd").String(cmd); }
+
+  JsonLine& Field(std::string_view name) {
+    text_ += text_.size() > 1 ? "," : "";
+    Quote(name);
+    text_ += ':';
+    return *this;
+  }
+  JsonLine& String(std::string_view value) {
+    Quote(value);
+    return *this;
+  }
+  JsonLine& Null() {
+    text_ += "null";
+    return *this;
+  }
+  JsonLine& Bool(bool value) {
+    text_ += value ? "true" : "false";
+    return *this;
+  }
+  JsonLine& Int(long value) {
+    text_ += std::to_string(value);
+    return *this;
+  }
+  // The shortest text that reads back as the same float.
+  JsonLine& Number(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text_.append(buffer, error == std::errc() ? end : buffer);
+    return *this;
+  }
+  JsonLine& Numbers(std::initializer_list<float> values) {
+    text_ += '[';
+    bool first = true;
+    for (float v : values) {
+      if (!first) text_ += ',';
+      first = false;
+      Number(v);
+    }
+    text_ += ']';
+    return *this;
+  }
+  std::string Done() const { return text_ + "}"; }
+
+ private:
+  void Quote(std::string_view s) {
+    text_ += '"';
+    for (char c : s) {
+      switch (c) {
+        case '"': text_ += "\\\""; break;
+        case '\\': text_ += "\\\\"; break;
+        case '\n': text_ += "\\n"; break;
+        case '\r': text_ += "\\r"; break;
+        case '\t': text_ += "\\t"; break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            text_ += escaped;
+          } else {
+            text_ += c;
+          }
+      }
+    }
+    text_ += '"';
+  }
+
+  std::string text_ = "{";
+};

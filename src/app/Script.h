@@ -1,0 +1,30 @@
+#pragma once
+// The script language of the scripted program: one command a line, "#" starts a comment.
+// A script is parsed whole before it runs, so a malformed line stops it before any frame.
+// Commands and their JSON output are documented in the README; output lines are JSON objects
+// with a "cmd" field naming the command that printed them.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/ScriptTarget.h"
+
+struct ScriptCommand {
+  int line = 0;
+  std::string name;               // "frames", "tap", "pref", ...
+  std::vector<std::string> args;  // its words; a quoted word arrives unquoted
+};
+
+class Script {
+ public:
+  // Parses every line of `in`. False, with "line N: what is wrong" in `error`, at the first
+  // malformed line.
+  bool Parse(std::istream& in, std::string& error);
+  // Runs the commands: frames on the engine, input and changes through `target`, output on
+  // `out`. Running stops at the end, or once the game has quit.
+  void Run(platform::ScriptTarget& target, std::ostream& out);
+
+ private:
+  std::vector<ScriptCommand> commands_;
+};

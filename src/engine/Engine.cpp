@@ -1,0 +1,280 @@
+// The engine's world: objects, scenes, routines, clock, screen and input, and the frame that
+// drives them. Sections: world state; facades; scene loading; routines; the frame.
+
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Ads.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "gui/Gui.h"
+
+namespace engine {
+
+// --- World state -------------------------------------------------------------------------------
+
+namespace {
+
+struct RunningRoutine {
+  Component* owner;
+  std::unique_ptr<Routine> routine;
+  float resumeAt;       // the first time it may run again
+  long notBeforeFrame;  // never within the frame that suspended it
+};
+
+struct World {
+  std::vector<std::unique_ptr<Object>> objects;
+  std::map<std::string, Scenes::Builder, std::less<>> builders;
+  std::string currentScene;
+  std::string pendingScene;
+  bool loadPending = false;
+  long sceneFrames = 0;
+  std::vector<RunningRoutine> routines;
+  float now = 0.0f;
+  long frame = 0;
+  platform::ScreenSize screen;
+  std::vector<platform::InputEvent> events;
+  bool backReleased = false;
+  // Objects added by the scene being built, waiting for their OnCreated.
+  std::vector<Object*> building;
+};
+
+World& TheWorld() {
+  static World world;
+  return world;
+}
+
+// Removes destroyed objects; their components' routines go with them.
+void Sweep() {
+  auto& objects = TheWorld().objects;
+  objects.erase(std::remove_if(objects.begin(), objects.end(), [](const auto& o) { return o->Destroyed(); }),
+                objects.end());
+}
+
+// Calls `fn` for each component of each object alive now. Objects added meanwhile wait for the
+// next step; destroyed ones are skipped from the moment they are destroyed.
+template <typename Fn>
+void ForEachComponent(Fn fn) {
+  std::vector<Object*> objects = Engine::Objects();
+  for (Object* object : objects) {
+    for (size_t i = 0; i < object->Components().size() && !object->Destroyed(); ++i) {
+      fn(*object->Components()[i]);
+    }
+  }
+}
+
+}  // namespace
+
+// --- Facades ---------------------------------------------------------------------------------
+
+float Time::Now() { return TheWorld().now; }
+long Time::FrameCount() { return TheWorld().frame; }
+int Screen::Width() { return TheWorld().screen.width; }
+int Screen::Height() { return TheWorld().screen.height; }
+bool Input::BackReleased() { return TheWorld().backReleased; }
+const std::vector<platform::InputEvent>& Input::Events() { return TheWorld().events; }
+
+std::vector<Object*> Engine::Objects() {
+  std::vector<Object*> alive;
+  for (const auto& object : TheWorld().objects) {
+    if (!object->Destroyed()) alive.push_back(object.get());
+  }
+  return alive;
+}
+
+Camera* Camera::Main() {
+  for (Object* object : Engine::Objects()) {
+    if (auto* camera = object->GetComponent<Camera>()) return camera;
+  }
+  return nullptr;
+}
+
+Component::~Component() {
+  // A routine never outlives the component that started it.
+  auto& routines = TheWorld().routines;
+  for (auto& running : routines) {
+    if (running.owner == this) running.owner = nullptr;
+  }
+}
+
+// --- Scene loading -------------------------------------------------------------------------------
+
+Object& SceneContent::AddObject(std::string name) {
+  World& world = TheWorld();
+  world.objects.push_back(std::make_unique<Object>(std::move(name)));
+  world.building.push_back(world.objects.back().get());
+  return *world.objects.back();
+}
+
+void Scenes::Register(std::string name, Builder builder) { TheWorld().builders[std::move(name)] = std::move(builder); }
+
+bool Scenes::IsRegistered(std::string_view name) { return TheWorld().builders.count(name) > 0; }
+
+void Scenes::Load(std::string_view name) {
+  if (!IsRegistered(name)) {
+    Log::Error("No scene is registered as \"" + std::string(name) + "\"; nothing was loaded");
+    return;
+  }
+  TheWorld().pendingScene = std::string(name);
+  TheWorld().loadPending = true;
+}
+
+const std::string& Scenes::Current() { return TheWorld().currentScene; }
+
+long Scenes::FramesInScene() { return TheWorld().sceneFrames; }
+
+namespace {
+
+void ApplySceneLoad() {
+  World& world = TheWorld();
+  world.loadPending = false;
+  for (const auto& object : world.objects) {
+    if (!object->KeptAcrossLoads()) object->Destroy();
+  }
+  Sweep();
+  world.currentScene = world.pendingScene;
+  world.sceneFrames = 0;
+  SceneContent content;
+  world.building.clear();
+  world.builders.find(world.currentScene)->second(content);
+  // Every object of the scene exists before the first OnCreated, so siblings can be found.
+  std::vector<Object*> built;
+  built.swap(world.building);
+  for (Object* object : built) {
+    for (size_t i = 0; i < object->Components().size() && !object->Destroyed(); ++i) {
+      object->Components()[i]->OnCreated();
+    }
+  }
+  Sweep();
+  // The indicator of the old scene goes; one started by the new scene from here on stays.
+  Platform::Backend().SceneShown();
+}
+
+}  // namespace
+
+// --- Routines ----------------------------------------------------------------------------------
+
+namespace {
+
+void Suspend(Component* owner, std::unique_ptr<Routine> routine, Wait wait) {
+  if (wait.finished) return;
+  World& world = TheWorld();
+  world.routines.push_back({owner, std::move(routine), world.now + wait.seconds, world.frame + 1});
+}
+
+void ResumeRoutines() {
+  World& world = TheWorld();
+  // Routines started while resuming wait for the next frame.
+  std::vector<RunningRoutine> due;
+  due.swap(world.routines);
+  for (auto& running : due) {
+    if (!running.owner) continue;
+    if (world.frame < running.notBeforeFrame || world.now < running.resumeAt) {
+      world.routines.push_back(std::move(running));
+      continue;
+    }
+    Wait wait = running.routine->Resume();
+    if (running.owner) Suspend(running.owner, std::move(running.routine), wait);
+  }
+}
+
+}  // namespace
+
+void Component::StartRoutine(std::unique_ptr<Routine> routine) {
+  Wait wait = routine->Resume();
+  Suspend(this, std::move(routine), wait);
+}
+
+// --- The frame ---------------------------------------------------------------------------------
+
+namespace {
+
+// The scene's background picture, covering the screen at the camera's design size.
+void DrawWorld(platform::DrawList& list) {
+  Camera* camera = Camera::Main();
+  if (!camera || camera->background.empty() || camera->orthographicSize <= 0.0f) return;
+  platform::Texture picture = Resources::LoadTexture(camera->background);
+  if (!picture) return;
+  auto sw = static_cast<float>(TheWorld().screen.width);
+  auto sh = static_cast<float>(TheWorld().screen.height);
+  float pw = picture->width > 0 ? static_cast<float>(picture->width) : sw;
+  float ph = picture->height > 0 ? static_cast<float>(picture->height) : sh;
+  float cover = std::max(sw / pw, sh / ph) * camera->DesignSize() / camera->orthographicSize;
+  platform::DrawCommand command;
+  command.op = platform::DrawOp::Image;
+  command.rect = {(sw - pw * cover) * 0.5f, (sh - ph * cover) * 0.5f, pw * cover, ph * cover};
+  command.texture = picture;
+  list.push_back(command);
+}
+
+void GuiPass(const platform::InputEvent* event) {
+  World& world = TheWorld();
+  gui::BeginPass(event, {static_cast<float>(world.screen.width), static_cast<float>(world.screen.height)});
+  ForEachComponent([](Component& c) { c.OnGui(); });
+  Ads::OnGui();
+  gui::EndPass();
+}
+
+}  // namespace
+
+void Engine::RunFrame() {
+  World& world = TheWorld();
+  platform::Backend& backend = Platform::Backend();
+  // Single precision on purpose: game time is a float, as the game's arithmetic expects.
+  world.now = static_cast<float>(backend.FrameTime());
+  ++world.frame;
+  world.screen = backend.Screen();
+  world.events.clear();
+  backend.PollEvents(world.events);
+  world.backReleased = std::any_of(world.events.begin(), world.events.end(), [](const auto& e) {
+    return e.type == platform::InputType::KeyUp && e.key == platform::Key::Back;
+  });
+
+  if (world.loadPending) ApplySceneLoad();
+  ++world.sceneFrames;
+
+  ForEachComponent([](Component& c) {
+    if (c.firstFrameDone_) return;
+    c.firstFrameDone_ = true;
+    c.OnFirstFrame();
+  });
+  Sweep();
+  ForEachComponent([](Component& c) {
+    if (c.firstFrameDone_) c.OnFrame();
+  });
+  Sweep();
+  ResumeRoutines();
+  Ads::Update();
+  Sweep();
+
+  for (const platform::InputEvent& event : world.events) GuiPass(&event);
+  GuiPass(nullptr);
+  Sweep();
+
+  platform::DrawList frame;
+  DrawWorld(frame);
+  const platform::DrawList& guiList = gui::LastDrawList();
+  frame.insert(frame.end(), guiList.begin(), guiList.end());
+  backend.Present(frame);
+  backend.SetTextInput(gui::HasTextFocus());
+}
+
+void Engine::Reset() {
+  World& world = TheWorld();
+  // Objects first: their components' destructors look at the routines.
+  world.objects.clear();
+  world = World{};
+  Resources::Clear();
+  gui::Reset();
+  Ads::Reset();
+}
+
+}  // namespace engine

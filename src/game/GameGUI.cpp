@@ -1,0 +1,112 @@
+// GameGUI: lifecycle and the flow of a turn (buttons, sentence box, videos, leaving).
+
+#include "game/GameGUI.h"
+
+#include "data/BuildSettings.h"
+#include "data/GameSentence.h"
+#include "data/GameSettings.h"
+#include "data/InterfaceTexts.h"
+#include "engine/Ads.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "gui/Gui.h"
+#include "shell/Utility.h"
+
+namespace {
+
+constexpr int32_t MAIN_MENU_SCENE = 1;
+constexpr int BUTTON_SOUND = 0;
+
+// The catalogue of the system language of this moment.
+std::string FetchSentence(const std::string& dareOrTruth) {
+  int32_t context = GameSettings::LoadContext();
+  bool dare = dareOrTruth == "dare";
+  switch (CurrentLanguage()) {
+    case Language::Italian: return dare ? GameSentenceIT::GetDare(context) : GameSentenceIT::GetTruth(context);
+    case Language::French: return dare ? GameSentenceFR::GetDare(context) : GameSentenceFR::GetTruth(context);
+    case Language::English: break;
+  }
+  return dare ? GameSentenceEN::GetDare(context) : GameSentenceEN::GetTruth(context);
+}
+
+}  // namespace
+
+void GameGUI::OnCreated() {
+  gameId = std::string(build_settings::ADS_GAME_ID);
+  Localization();
+}
+
+void GameGUI::Localization() {
+  const GameScreenTexts& texts = GameScreenTextsFor(CurrentLanguage());
+  sentenceToShow = texts.welcomeLabel;
+  exitBtnLabel = texts.exitBtnLabel;
+  dareBtnLabel = texts.dareBtnLabel;
+  truthBtnLabel = texts.truthBtnLabel;
+}
+
+void GameGUI::OnFirstFrame() {
+  SpriteRectPositionAndSize();
+  PeoplePosition();
+  dareOrTruth = "";
+  audioManager = GetComponent<AudioManager>();
+  lastAdShownTime = engine::Time::Now();
+  engine::Ads::Initialize(gameId, testMode);
+  // A start-up video that is not ready now is dropped, not retried.
+  if (showStartAd && engine::Ads::IsReady()) engine::Ads::Show();
+}
+
+void GameGUI::OnFrame() {
+  SpriteRectPositionAndSize();
+  if (isRotating) BottleRotation();
+  if (engine::Input::BackReleased()) StartRoutine(Utility::LoadSceneWithLoadingIndex(MAIN_MENU_SCENE, 0.0f));
+  float now = engine::Time::Now();
+  if (showAdDelayTime != 0.0f && now - lastAdShownTime > showAdDelayTime && engine::Ads::IsReady()) {
+    engine::Ads::Show();
+    lastAdShownTime = now;
+  }
+}
+
+void GameGUI::OnGui() {
+  CustomStyles();
+  ShowPeople();
+  GameButtons();
+  DareOrTruthShowSentence();
+  Bottle();
+}
+
+void GameGUI::GameButtons() {
+  if (gui::Button(exitRect, exitBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    StartRoutine(Utility::LoadSceneWithLoadingIndex(MAIN_MENU_SCENE, 0.0f));
+  }
+  // Tested once, so that both buttons are drawn in the pass in which one is pressed.
+  if (isChoosingSentence) {
+    if (gui::Button(dareRect, dareBtnLabel, rectButtonStyle)) {
+      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      isChoosingSentence = false;
+      showSentence = true;
+      dareOrTruth = "dare";
+    }
+    if (gui::Button(truthRect, truthBtnLabel, rectButtonStyle)) {
+      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      isChoosingSentence = false;
+      showSentence = true;
+      dareOrTruth = "truth";
+    }
+  }
+}
+
+void GameGUI::DareOrTruthShowSentence() {
+  if (showSentence) {
+    gui::Box(sentenceBoxRect, "", gameSkin.box);
+    // An empty result is fetched again in every later pass while the box is shown.
+    if (sentenceToShow.empty() && (dareOrTruth == "dare" || dareOrTruth == "truth")) {
+      sentenceToShow = FetchSentence(dareOrTruth);
+    }
+    gui::Label(sentenceBoxRect, sentenceToShow, gameLabelStyle);
+  }
+  if (firstBottleTouch) {
+    gui::Box(sentenceBoxRect, "", gameSkin.box);
+    gui::Label(sentenceBoxRect, sentenceToShow, gameLabelStyle);
+  }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// GameGUI: the game screen. It draws the ring of players, the bottle, the Exit, Dare and Truth
+// buttons and the sentence box, and runs one turn after another: tap the bottle, it spins and
+// stops on a player, the group picks dare or truth, the screen shows a sentence. Its state is
+// the four flags firstBottleTouch, isRotating, isChoosingSentence and showSentence:
+//
+//   state      firstBottleTouch isRotating isChoosingSentence showSentence
+//   Welcome    true             false      false              false
+//   Spinning   false            true       false              false
+//   Choosing   false            false      true               false
+//   Showing    false            false      false              true
+//
+// Sections: lifecycle; game flow (GameGUI.cpp); bottle and ring (GameRing.cpp); layout and
+// styles (GameLayout.cpp).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "gui/Style.h"
+#include "shell/AudioManager.h"
+
+class GameGUI : public engine::Component {
+ public:
+  // --- Set by the scene -------------------------------------------------------------------------
+  gui::Skin gameSkin;
+  bool showStartAd = true;
+  float showAdDelayTime = 0.0f;  // seconds between interval videos; 0: none
+
+  // --- Lifecycle ------------------------------------------------------------------------------
+  void OnCreated() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnGui() override;
+
+  // --- The screen's operations --------------------------------------------------------------------
+  void Localization();
+  void GameButtons();
+  void DareOrTruthShowSentence();
+  void PeoplePosition();
+  void ShowPeople();
+  void Bottle();
+  void BottleRotation();
+  void SpriteRectPositionAndSize();
+  void CustomStyles();
+
+  // --- Fields, in the order the screen declares them -------------------------------------------------
+  AudioManager* audioManager = nullptr;
+  float lastAdShownTime = 0.0f;
+  std::string gameId;
+  bool testMode = false;
+  gui::Rect exitRect, bottleRect, dareRect, truthRect, sentenceBoxRect;
+  std::string exitBtnLabel, dareBtnLabel, truthBtnLabel;
+  std::string dareOrTruth;
+  std::string sentenceToShow;
+  int32_t peopleNumber = 0;
+  std::vector<platform::Texture> avatar;
+  std::vector<gui::Rect> avatarPositionRect;
+  float rotationAngle = 0.0f;  // degrees, in [0, 360)
+  bool firstBottleTouch = true;
+  bool isRotating = false;
+  bool isChoosingSentence = false;
+  bool showSentence = false;
+  // Ends of the spin's three phases, in seconds after clickTime.
+  float fiveDegreesRotationTime = 0.0f;
+  float threeDegreesRotationTime = 0.0f;
+  float oneDegreesRotationTime = 0.0f;
+  float clickTime = 0.0f;
+  gui::Style rectButtonStyle, gameLabelStyle;
+
+  // The player whose sector holds the bottle's angle, or -1 in a gap or with no players: what
+  // ShowPeople highlights.
+  int32_t HighlightedPlayer() const;
+};

@@ -1,0 +1,50 @@
+// GameGUI: the rectangles, fractions of the current screen recomputed every frame, and the two
+// styles, fresh copies of the skin's made in every GUI pass and sized by the width band.
+
+#include "engine/Screen.h"
+#include "game/GameGUI.h"
+
+namespace {
+
+// Custom style slots of the game skin.
+constexpr size_t LABEL_SLOT = 1;
+constexpr size_t BUTTON_SLOT = 3;
+
+struct Band {
+  int buttonFont;
+  gui::Edges border, margin, padding;
+  int labelFont;
+};
+
+// Below 800 and from 800 to 1279 pixels wide; from 1280 the skin's own values stay.
+constexpr Band SMALL = {21, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 1, 1}, 17};
+constexpr Band MEDIUM = {34, {4, 4, 4, 3}, {3, 3, 3, 3}, {4, 4, 2, 2}, 29};
+
+}  // namespace
+
+void GameGUI::SpriteRectPositionAndSize() {
+  int wi = engine::Screen::Width();
+  int hi = engine::Screen::Height();
+  auto w = static_cast<float>(wi);
+  auto h = static_cast<float>(hi);
+  exitRect = {0.84f * w, 0.005f * h, 0.15f * w, 0.1f * h};
+  dareRect = {0.005f * w, 0.825f * h, 0.2f * w, 0.15f * h};
+  truthRect = {0.795f * w, 0.825f * h, 0.2f * w, 0.15f * h};
+  sentenceBoxRect = {0.005f * w, 0.795f * h, 0.99f * w, 0.2f * h};
+  // Centred on the integer halves, the pivot the bottle turns about.
+  float side = 0.6f * h;
+  bottleRect = {static_cast<float>(wi / 2) - side * 0.5f, static_cast<float>(hi / 2) - side * 0.5f, side, side};
+}
+
+void GameGUI::CustomStyles() {
+  rectButtonStyle = gameSkin.customStyles[BUTTON_SLOT];
+  gameLabelStyle = gameSkin.customStyles[LABEL_SLOT];
+  int w = engine::Screen::Width();
+  if (w >= 1280) return;
+  const Band& band = w < 800 ? SMALL : MEDIUM;
+  rectButtonStyle.fontSize = band.buttonFont;
+  rectButtonStyle.border = band.border;
+  rectButtonStyle.margin = band.margin;
+  rectButtonStyle.padding = band.padding;
+  gameLabelStyle.fontSize = band.labelFont;
+}

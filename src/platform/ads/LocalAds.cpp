@@ -1,0 +1,170 @@
+// The local advertising service behind engine::Ads: timers for readiness, the house video as
+// a full-screen window, and the overrides that scripts and tests use.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "engine/Ads.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "gui/Gui.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float DEFAULT_READY_DELAY = 1.5f;
+constexpr float DEFAULT_VIDEO_LENGTH = 5.0f;
+
+struct Placement {
+  float readyAt = 0.0f;
+  std::optional<bool> forced;
+};
+
+struct Showing {
+  std::string placement;
+  float startedAt = 0.0f;
+  long startedFrame = 0;
+  Ads::ResultCallback callback;
+};
+
+struct Service {
+  bool initialized = false;
+  float readyDelay = DEFAULT_READY_DELAY;
+  float videoLength = DEFAULT_VIDEO_LENGTH;
+  std::map<std::string, Placement, std::less<>> placements;
+  std::optional<Showing> showing;
+  std::optional<ShowResult> nextResult;
+  std::vector<Ads::ShowRequest> requests;
+};
+
+Service& TheService() {
+  static Service service;
+  return service;
+}
+
+Placement& PlacementOf(std::string_view name) {
+  auto& placements = TheService().placements;
+  auto it = placements.find(name);
+  if (it == placements.end()) it = placements.emplace(std::string(name), Placement{}).first;
+  return it->second;
+}
+
+void Finish(ShowResult result) {
+  Service& service = TheService();
+  Showing done = std::move(*service.showing);
+  service.showing.reset();
+  // The placement loads its next video.
+  PlacementOf(done.placement).readyAt = Time::Now() + service.readyDelay;
+  if (done.callback) done.callback(result);
+}
+
+gui::Style VideoStyle(const char* background, gui::Anchor alignment, int fontSize, gui::Color text) {
+  gui::Style style;
+  if (*background) style.normal.background = Resources::LoadTexture(background);
+  style.hover = style.active = style.normal;
+  style.normal.textColor = style.hover.textColor = style.active.textColor = text;
+  style.alignment = alignment;
+  style.fontSize = fontSize;
+  style.wordWrap = true;
+  style.border = {24, 24, 24, 24};
+  style.padding = {24, 24, 24, 24};
+  return style;
+}
+
+void DrawVideo(int) {
+  Service& service = TheService();
+  auto w = static_cast<float>(Screen::Width());
+  auto h = static_cast<float>(Screen::Height());
+  int remaining =
+      std::max(0, static_cast<int>(std::ceil(service.videoLength - (Time::Now() - service.showing->startedAt))));
+  const gui::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+  int big = std::max(16, static_cast<int>(h * 0.06f));
+  gui::Box({w * 0.15f, h * 0.15f, w * 0.7f, h * 0.6f},
+           "Vortello\n\nSpin the bottle, pick dare or truth, and laugh together.",
+           VideoStyle("Ads/card", gui::Anchor::MiddleCenter, big, white));
+  gui::Label({w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f}, "Video ends in " + std::to_string(remaining),
+             VideoStyle("", gui::Anchor::MiddleLeft, big * 2 / 3, white));
+  if (gui::Button({w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f}, "Skip",
+                  VideoStyle("Ads/skip", gui::Anchor::MiddleCenter, big * 2 / 3, white))) {
+    Finish(ShowResult::Skipped);
+  }
+}
+
+}  // namespace
+
+void Ads::Initialize(std::string_view, bool) {
+  Service& service = TheService();
+  if (service.initialized) return;
+  service.initialized = true;
+  for (std::string_view name : {DEFAULT_PLACEMENT, REWARDED_PLACEMENT}) {
+    PlacementOf(name).readyAt = Time::Now() + service.readyDelay;
+  }
+}
+
+bool Ads::IsReady(std::string_view placement) {
+  Service& service = TheService();
+  Placement& p = PlacementOf(placement);
+  if (p.forced) return *p.forced;
+  if (!service.initialized || service.showing) return false;
+  return Time::Now() >= p.readyAt;
+}
+
+void Ads::Show(std::string_view placement, ResultCallback callback) {
+  Service& service = TheService();
+  service.requests.push_back({std::string(placement), Time::Now()});
+  if (service.showing || !IsReady(placement)) {
+    if (callback) callback(ShowResult::Failed);
+    return;
+  }
+  service.showing = Showing{std::string(placement), Time::Now(), Time::FrameCount(), std::move(callback)};
+}
+
+bool Ads::IsShowing() { return TheService().showing.has_value(); }
+
+void Ads::SetReadyDelay(float seconds) { TheService().readyDelay = seconds; }
+
+void Ads::SetVideoLength(float seconds) { TheService().videoLength = seconds; }
+
+void Ads::ForceReady(std::string_view placement, bool ready) { PlacementOf(placement).forced = ready; }
+
+void Ads::ForceNextResult(ShowResult result) { TheService().nextResult = result; }
+
+const std::vector<Ads::ShowRequest>& Ads::ShowsRequested() { return TheService().requests; }
+
+std::string_view Ads::ResultName(ShowResult result) {
+  switch (result) {
+    case ShowResult::Failed: return "failed";
+    case ShowResult::Skipped: return "skipped";
+    case ShowResult::Finished: break;
+  }
+  return "finished";
+}
+
+void Ads::Update() {
+  Service& service = TheService();
+  if (!service.showing) return;
+  if (service.nextResult && Time::FrameCount() > service.showing->startedFrame) {
+    ShowResult result = *service.nextResult;
+    service.nextResult.reset();
+    Finish(result);
+  } else if (Time::Now() - service.showing->startedAt >= service.videoLength) {
+    Finish(ShowResult::Finished);
+  }
+}
+
+void Ads::OnGui() {
+  Service& service = TheService();
+  if (!service.showing) return;
+  auto w = static_cast<float>(Screen::Width());
+  auto h = static_cast<float>(Screen::Height());
+  gui::Window(VIDEO_WINDOW_ID, {0.0f, 0.0f, w, h}, DrawVideo, "",
+              VideoStyle("Ads/backdrop", gui::Anchor::UpperLeft, 0, {1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+void Ads::Reset() { TheService() = Service{}; }
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "scenes/Scenes.h"
+
+#include "data/GameSettings.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+#include "game/GameGUI.h"
+#include "scenes/Skins.h"
+#include "shell/AudioManager.h"
+#include "shell/CameraAspectRatio.h"
+#include "shell/DontDestroyGameObject.h"
+#include "shell/Splash.h"
+
+namespace {
+
+// The scenes are laid out for a 16:9 landscape screen with a camera size of 5.
+constexpr float DESIGN_WIDTH = 16.0f;
+constexpr float DESIGN_HEIGHT = 9.0f;
+constexpr float CAMERA_SIZE = 5.0f;
+
+void AddCamera(engine::SceneContent& scene, const char* background) {
+  engine::Object& camera = scene.AddObject("Main Camera");
+  camera.AddComponent<engine::Camera>(CAMERA_SIZE, background);
+  camera.AddComponent<CameraAspectRatio>(DESIGN_WIDTH, DESIGN_HEIGHT, CAMERA_SIZE);
+}
+
+// The object that carries a screen's component, with its sound: clip 0 for buttons, clip 1
+// for the bottle.
+engine::Object& AddScreenObject(engine::SceneContent& scene, const char* name) {
+  engine::Object& object = scene.AddObject(name);
+  object.AddComponent<engine::AudioSource>();
+  object.AddComponent<AudioManager>(std::vector<platform::Clip>{engine::Resources::LoadClip("Sounds/click"),
+                                                                engine::Resources::LoadClip("Sounds/spin")});
+  return object;
+}
+
+}  // namespace
+
+void RegisterScenes(const SceneOptions& options) {
+  engine::Scenes::Register(std::string(GameSettings::sceneNames[0]), [](engine::SceneContent& scene) {
+    AddCamera(scene, "Backgrounds/splash");
+    scene.AddObject("Splash").AddComponent<Splash>();
+    // The first scene brings the object that lives for the whole run.
+    scene.AddObject("Persistent").AddComponent<DontDestroyGameObject>();
+  });
+  engine::Scenes::Register(std::string(GameSettings::sceneNames[1]), [](engine::SceneContent& scene) {
+    AddCamera(scene, "Backgrounds/menu");
+    AddScreenObject(scene, "Main Menu");
+  });
+  engine::Scenes::Register(std::string(GameSettings::sceneNames[2]), [options](engine::SceneContent& scene) {
+    AddCamera(scene, "Backgrounds/game");
+    GameGUI& game = AddScreenObject(scene, "Game").AddComponent<GameGUI>();
+    game.gameSkin = GameSkin();
+    game.showStartAd = options.showStartAd;
+    game.showAdDelayTime = options.showAdDelayTime;
+  });
+}

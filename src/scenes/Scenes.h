@@ -1,0 +1,11 @@
+#pragma once
+// The scene content of the game: the three scenes, their objects and the values set on their
+// components. The program registers them once at start.
+
+// Values set on the screens' components that the command line may override.
+struct SceneOptions {
+  bool showStartAd = true;         // the game screen's start-up video
+  float showAdDelayTime = 300.0f;  // seconds between the game screen's interval videos; 0: none
+};
+
+void RegisterScenes(const SceneOptions& options = {});

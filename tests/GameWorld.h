@@ -1,0 +1,62 @@
+#pragma once
+// A headless world with the game's real scenes, for end-to-end tests of the screens: taps,
+// the back key and frames as a person would make them, and what the last repaint drew.
+
+#include <optional>
+
+#include "TestWorld.h"
+#include "engine/Engine.h"
+#include "engine/Scenes.h"
+#include "gui/Gui.h"
+#include "scenes/Scenes.h"
+
+class GameWorld : public TestWorld {
+ protected:
+  // Registers the scenes and loads `scene` at `width` × `height`; runs its first frame.
+  void Open(const char* scene, int width = 800, int height = 480, SceneOptions options = Quiet()) {
+    world->SetScreen(width, height);
+    RegisterScenes(options);
+    engine::Scenes::Load(scene);
+    Frames(1);
+  }
+  // No videos unless a test asks for them.
+  static SceneOptions Quiet() {
+    SceneOptions options;
+    options.showStartAd = false;
+    options.showAdDelayTime = 0.0f;
+    return options;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::RunFrame();
+  }
+  // Pointer down and up at the point, in the next frame, which runs.
+  void Tap(platform::Vec2 at) {
+    world->QueueEvent(platform::PointerEvent(platform::InputType::PointerDown, at));
+    world->QueueEvent(platform::PointerEvent(platform::InputType::PointerUp, at));
+    Frames(1);
+  }
+  void Tap(const platform::Rect& rect) { Tap(rect.Center()); }
+  // The back key: down in the next frame, up in the one after; both run.
+  void Back() {
+    world->QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, platform::Key::Back), 0);
+    world->QueueEvent(platform::KeyEvent(platform::InputType::KeyUp, platform::Key::Back), 1);
+    Frames(2);
+  }
+
+  // The first element drawn in the last repaint with this kind and text.
+  std::optional<gui::Element> Drawn(gui::ElementKind kind, std::string_view text) const {
+    for (const gui::Element& e : gui::LastElements()) {
+      if (e.kind == kind && e.text == text) return e;
+    }
+    return std::nullopt;
+  }
+
+  template <typename T>
+  T& ScreenComponent() {
+    for (engine::Object* o : engine::Engine::Objects()) {
+      if (T* c = o->GetComponent<T>()) return *c;
+    }
+    throw std::runtime_error("no such component in the scene");
+  }
+};

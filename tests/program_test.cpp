@@ -1,0 +1,90 @@
+// The scripted program as a user runs it: build/vortello --headless --script FILE.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::vector<std::string> lines;  // standard output and standard error, in order
+};
+
+ProgramRun Vortello(const std::string& arguments) {
+  ProgramRun run;
+  std::string command = std::string(VORTELLO_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) {
+    std::string line = buffer;
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    run.lines.push_back(line);
+  }
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+  std::string path = std::filesystem::temp_directory_path() / name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(Program, TheSplashScriptReachesTheMenuThreeSecondsLaterNotBefore) {
+  ProgramRun run = Vortello("--headless --script " EXAMPLES_DIR "/splash.txt");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 4u);
+  EXPECT_TRUE(Has(run.lines[0], R"({"cmd":"scene","name":"Splash","frames":1)")) << run.lines[0];
+  EXPECT_EQ(run.lines[1], R"({"cmd":"indicator","started":true})");
+  EXPECT_TRUE(Has(run.lines[2], R"("name":"Splash")")) << run.lines[2];
+  EXPECT_TRUE(Has(run.lines[3], R"("name":"Main Menu")")) << run.lines[3];
+}
+
+TEST(Program, EveryExampleScriptRuns) {
+  for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
+    ProgramRun run = Vortello("--headless --script " + entry.path().string());
+    EXPECT_EQ(run.status, 0) << entry.path();
+  }
+}
+
+TEST(Program, AMalformedLineStopsTheScriptBeforeAnyFrameWithExit2) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"frames 1\nscene\nfly 3\n", "line 3: unknown command \"fly\""},
+      {"tap 10\n", "line 1: tap takes a position"},
+      {"pref set \"Audio Active string N\n", "line 1: a quoted word is not closed"},
+      {"ads default maybe\n", "line 1: ads takes"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = Vortello("--headless --script " + WriteScript("vortello-bad.txt", c.script));
+    EXPECT_EQ(run.status, 2) << c.script;
+    ASSERT_EQ(run.lines.size(), 1u) << "nothing ran: " << c.script;
+    EXPECT_TRUE(Has(run.lines[0], c.message)) << run.lines[0];
+  }
+}
+
+TEST(Program, PreferencesSetByAScriptArePrintedWithTheirTypes) {
+  std::string script = WriteScript("vortello-prefs.txt",
+                                   "pref set \"Audio Active\" string N\n"
+                                   "pref set Context int 2\n"
+                                   "pref set ver float 4.5\n"
+                                   "prefs\n");
+  ProgramRun run = Vortello("--headless --scene Game --script " + script);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{R"({"cmd":"prefs","key":"Audio Active","type":"string","value":"N"})",
+                                                 R"({"cmd":"prefs","key":"Context","type":"int","value":2})",
+                                                 R"({"cmd":"prefs","key":"ver","type":"float","value":4.5})"}));
+}
