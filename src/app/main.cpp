@@ -17,6 +17,7 @@
 #include "engine/Scenes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/OpenPrefStore.h"
+#include "platform/sdl/SdlBackend.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -24,9 +25,10 @@ namespace {
 struct Options {
   bool headless = false;
   std::string script;  // "-" for standard input
-  int width = 800;
-  int height = 480;
-  bool sizeGiven = false;
+  int width = 0;       // 0: the backend's default
+  int height = 0;
+  bool fullscreen = false;
+  bool vsync = true;
   std::string language;
   std::optional<uint64_t> seed;
   std::string dataDir;
@@ -41,10 +43,13 @@ void Usage(FILE* to) {
       "usage: vortello [options]\n"
       "  --headless             run without a window (needs --script)\n"
       "  --script FILE          run the commands of FILE ('-': standard input), then exit\n"
-      "  --size WxH             screen size in pixels (headless default 800x480)\n"
-      "  --lang CODE            system language, e.g. it, fr, en (default: the environment's; en headless)\n"
+      "  --size WxH             screen size in pixels (default 1280x720; headless 800x480)\n"
+      "  --fullscreen           fill the screen\n"
+      "  --no-vsync             do not wait for the display between frames\n"
+      "  --lang CODE            system language, e.g. it, fr, en (default: the user's locale; en headless)\n"
       "  --seed N               seed of the random source\n"
-      "  --data-dir DIR         where the preferences are kept (headless default: in memory)\n"
+      "  --data-dir DIR         where the preferences are kept (default $XDG_DATA_HOME/vortello;\n"
+      "                         headless: in memory)\n"
       "  --scene NAME           the scene to start with (default Splash)\n"
       "  --ad-ready SECONDS     how long a video placement takes to become ready (default 1.5)\n"
       "  --ad-length SECONDS    length of the house video (default 5)\n"
@@ -81,7 +86,10 @@ Options Parse(int argc, char** argv) {
       if (std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) {
         Fail("--size takes WIDTHxHEIGHT, e.g. 1280x720");
       }
-      o.sizeGiven = true;
+    } else if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (arg == "--no-vsync") {
+      o.vsync = false;
     } else if (arg == "--lang") {
       o.language = value();
     } else if (arg == "--seed") {
@@ -114,41 +122,89 @@ Options Parse(int argc, char** argv) {
   return o;
 }
 
-std::unique_ptr<platform::PrefStore> OpenStore(const Options& o) {
-  if (o.dataDir.empty()) return nullptr;  // the backend's memory store
-  return platform::OpenPrefStore(o.dataDir, [](std::string_view line) {
+std::unique_ptr<platform::PrefStore> OpenStore(const std::string& dataDir) {
+  if (dataDir.empty()) return nullptr;  // the backend's memory store
+  return platform::OpenPrefStore(dataDir, [](std::string_view line) {
     // The engine's log is not there yet; the store's lines go where the log would show them.
     std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
   });
 }
 
-int RunHeadless(const Options& o) {
-  if (o.script.empty()) Fail("--headless needs --script FILE (or - for standard input)");
+// The script, read whole before anything runs; a malformed line ends the program with 2.
+Script ReadScript(const std::string& path) {
   Script script;
   std::string error;
   bool parsed;
-  if (o.script == "-") {
+  if (path == "-") {
     parsed = script.Parse(std::cin, error);
   } else {
-    std::ifstream in(o.script);
-    if (!in) Fail("cannot read the script " + o.script);
+    std::ifstream in(path);
+    if (!in) Fail("cannot read the script " + path);
     parsed = script.Parse(in, error);
   }
-  if (!parsed) Fail(o.script + ": " + error);
+  if (!parsed) Fail(path + ": " + error);
+  return script;
+}
 
-  auto backend = std::make_unique<platform::headless::HeadlessBackend>(OpenStore(o));
-  platform::headless::HeadlessBackend& headless = *backend;
-  headless.SetScreen(o.width, o.height);
-  headless.SetSystemLanguage(o.language.empty() ? "en" : o.language);
-  headless.EchoLog(false);
-  engine::Platform::Install(std::move(backend));
+// The user's data directory: $XDG_DATA_HOME/vortello, or ~/.local/share/vortello.
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vortello";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vortello";
+  return ".vortello";
+}
+
+// Everything after the backend: settings, scenes, the first scene.
+void StartGame(const Options& o) {
   if (o.seed) engine::Random::Seed(*o.seed);
   if (o.adReadyDelay) engine::Ads::SetReadyDelay(*o.adReadyDelay);
   if (o.adVideoLength) engine::Ads::SetVideoLength(*o.adVideoLength);
   RegisterScenes(o.scenes);
   if (!engine::Scenes::IsRegistered(o.scene)) Fail("no scene is called \"" + o.scene + "\"");
   engine::Scenes::Load(o.scene);
+}
+
+int RunHeadless(const Options& o) {
+  if (o.script.empty()) Fail("--headless needs --script FILE (or - for standard input)");
+  Script script = ReadScript(o.script);
+  auto backend = std::make_unique<platform::headless::HeadlessBackend>(OpenStore(o.dataDir));
+  platform::headless::HeadlessBackend& headless = *backend;
+  headless.SetScreen(o.width ? o.width : 800, o.height ? o.height : 480);
+  headless.SetSystemLanguage(o.language.empty() ? "en" : o.language);
+  engine::Platform::Install(std::move(backend));
+  StartGame(o);
   script.Run(headless, std::cout);
+  engine::Platform::Install(nullptr);
+  return 0;
+}
+
+int RunDesktop(const Options& o) {
+  std::optional<Script> script;
+  if (!o.script.empty()) script = ReadScript(o.script);
+  platform::sdl::SdlOptions sdl;
+  if (o.width) sdl.width = o.width, sdl.height = o.height;
+  sdl.fullscreen = o.fullscreen;
+  sdl.vsync = o.vsync && !script;
+  sdl.fixedStep = script.has_value();
+  sdl.language = o.language;
+  sdl.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+  std::string reason;
+  auto backend =
+      platform::sdl::SdlBackend::Open(sdl, OpenStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir), reason);
+  if (!backend) {
+    std::fprintf(stderr,
+                 "vortello: no display to open the game window on (%s).\n"
+                 "  Play a scripted game without one: build/vortello --headless --script examples/turn.txt\n",
+                 reason.c_str());
+    return 1;
+  }
+  platform::sdl::SdlBackend& desktop = *backend;
+  engine::Platform::Install(std::move(backend));
+  StartGame(o);
+  if (script) {
+    script->Run(desktop, std::cout);
+  } else {
+    while (!desktop.QuitRequested()) engine::Engine::RunFrame();
+  }
   engine::Platform::Install(nullptr);
   return 0;
 }
@@ -157,9 +213,5 @@ int RunHeadless(const Options& o) {
 
 int main(int argc, char** argv) {
   Options options = Parse(argc, argv);
-  if (options.headless) return RunHeadless(options);
-  std::puts(
-      "Vortello: the desktop window is coming soon. Meanwhile the game runs headless:\n"
-      "  build/vortello --headless --script examples/splash.txt");
-  return 0;
+  return options.headless ? RunHeadless(options) : RunDesktop(options);
 }

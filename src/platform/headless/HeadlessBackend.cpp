@@ -30,7 +30,10 @@ void HeadlessBackend::QueueEvent(InputEvent event, int framesAhead) {
 
 bool HeadlessBackend::AssetExists(std::string_view path, const char* extension) const {
   std::error_code ec;
-  return std::filesystem::is_regular_file(assetsRoot_ + "/" + std::string(path) + extension, ec);
+  for (const std::string& root : {assetsRoot_, std::string(VORTELLO_BUILD_ASSETS_DIR)}) {
+    if (std::filesystem::is_regular_file(root + "/" + std::string(path) + extension, ec)) return true;
+  }
+  return false;
 }
 
 Texture HeadlessBackend::LoadTexture(std::string_view path) {

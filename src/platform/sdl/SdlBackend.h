@@ -1,0 +1,141 @@
+#pragma once
+// The desktop backend, on SDL2.
+//
+// Implements: a resizable window (vsync at the display's rate, or none for measuring), the
+// screen size in drawable pixels, mouse and touch as pointer input, the wheel, text input
+// while a text area has focus, Escape and the platform's back key as the back key; pictures
+// through SDL2_image, text through SDL2_ttf with a cache of rendered lines, nine-slice
+// backgrounds, rotated pictures; sounds through SDL2_mixer (silent, with one log line, where
+// the machine has no sound device); links through the system's opener; the preferred locale
+// as the system language; the screen saver off; an animated spinner as the activity indicator;
+// the debug log on standard error; PNG screenshots for scripts.
+// Leaves out: rotated solid fills (nothing in the game turns one).
+
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/ScriptTarget.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::sdl {
+
+struct SdlOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  // Fixed 1/60 s frames, as on the headless backend: a script gives the same game everywhere.
+  bool fixedStep = false;
+  std::string language;  // empty: the user's preferred locale
+  std::vector<std::string> assetRoots;
+};
+
+// How well the text cache does; for the benchmarks.
+struct TextCacheStats {
+  long hits = 0;
+  long misses = 0;
+  size_t entries = 0;
+};
+
+class SdlBackend final : public Backend, public ScriptTarget {
+ public:
+  // Opens the window. Null, with the reason, where there is no display or SDL fails.
+  static std::unique_ptr<SdlBackend> Open(const SdlOptions& options, std::unique_ptr<PrefStore> store,
+                                          std::string& reason);
+  ~SdlBackend() override;
+
+  double FrameTime() override;
+  void PollEvents(std::vector<InputEvent>& events) override;
+  ScreenSize Screen() override;
+  void Present(const DrawList& drawList) override;
+  void SceneShown() override { indicatorShowing_ = false; }
+
+  Texture LoadTexture(std::string_view path) override;
+  Font LoadFont(std::string_view path) override;
+  Clip LoadClip(std::string_view path) override;
+  float Advance(const Font& font, int fontSize, char32_t codePoint) override;
+  float LineHeight(const Font& font, int fontSize) override;
+
+  void PlaySound(int channel, const Clip& clip, bool muted) override;
+  void MuteSound(int channel, bool muted) override;
+
+  std::string SystemLanguage() override;
+  void OpenLink(std::string_view url) override;
+  void Quit() override { quit_ = true; }
+  bool QuitRequested() override { return quit_; }
+  void SetNeverSleep(bool neverSleep) override;
+  void StartActivityIndicator() override;
+  void SetTextInput(bool active) override;
+
+  void WriteLog(LogLevel level, std::string_view line) override;
+  PrefStore& Prefs() override { return *store_; }
+
+  // ScriptTarget
+  void QueueEvent(InputEvent event, int framesAhead) override;
+  void SetScreen(int width, int height) override;
+  void SetSystemLanguage(std::string language) override { options_.language = std::move(language); }
+  bool Screenshot(const std::string& path, std::string& reason) override;
+  const std::vector<LogLine>& LogLines() const override { return log_; }
+  const std::vector<SoundPlayed>& Sounds() const override { return sounds_; }
+  const std::vector<std::string>& Links() const override { return links_; }
+  bool IndicatorStarted() const override { return indicatorStarted_; }
+
+  TextCacheStats TextCache() const;
+
+ private:
+  struct TtfKey;
+  struct CachedLine {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    long lastUsed = 0;
+  };
+
+  SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> store);
+  std::string FindAsset(std::string_view path, const char* extension) const;
+  void* TtfFont(const Font& font, int fontSize);
+  void Draw(const DrawList& drawList);
+  void DrawImage(SDL_Texture* texture, const Rect& source, const Rect& dest, const DrawCommand& command);
+  void DrawNineSlice(const DrawCommand& command);
+  void DrawText(const DrawCommand& command);
+  void DrawSpinner();
+  void EvictText();
+  float PointerScale() const;
+
+  SdlOptions options_;
+  std::unique_ptr<PrefStore> store_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* dot_ = nullptr;  // the spinner's dot
+  bool audio_ = false;
+  std::chrono::steady_clock::time_point start_;
+  long frames_ = 0;
+  std::deque<std::vector<InputEvent>> queued_;
+  DrawList last_;
+  std::vector<Rect> clips_;
+  // Fonts by path and size; the default font under the empty path.
+  std::map<std::pair<std::string, int>, void*> ttf_;
+  std::unordered_map<uint64_t, float> advances_;
+  std::unordered_map<std::string, CachedLine> lines_;
+  long textHits_ = 0;
+  long textMisses_ = 0;
+  bool textInput_ = false;
+  bool indicatorStarted_ = false;
+  bool indicatorShowing_ = false;
+  double indicatorSince_ = 0.0;
+  bool quit_ = false;
+  std::vector<LogLine> log_;
+  std::vector<SoundPlayed> sounds_;
+  std::vector<std::string> links_;
+};
+
+}  // namespace platform::sdl
