@@ -54,7 +54,8 @@ void Usage(FILE* to) {
       "  --ad-ready SECONDS     how long a video placement takes to become ready (default 1.5)\n"
       "  --ad-length SECONDS    length of the house video (default 5)\n"
       "  --start-ad on|off      the game screen's start-up video (default on)\n"
-      "  --ad-interval SECONDS  seconds between the game screen's videos, 0 for none (default 300)\n",
+      "  --ad-interval SECONDS  seconds between the game screen's videos, 0 for none (default 300)\n"
+      "  --clear-prefs          erase every preference at each start of the main menu\n",
       to);
 }
 
@@ -109,6 +110,8 @@ Options Parse(int argc, char** argv) {
       std::string onOff = value();
       if (onOff != "on" && onOff != "off") Fail("--start-ad takes on or off");
       o.scenes.showStartAd = onOff == "on";
+    } else if (arg == "--clear-prefs") {
+      o.scenes.clearPrefs = true;
     } else if (arg == "--ad-interval") {
       if (!ParseNumber(value(), o.scenes.showAdDelayTime)) Fail("--ad-interval takes a number of seconds");
     } else if (arg == "--help" || arg == "-h") {

@@ -6,6 +6,7 @@
 struct SceneOptions {
   bool showStartAd = true;         // the game screen's start-up video
   float showAdDelayTime = 300.0f;  // seconds between the game screen's interval videos; 0: none
+  bool clearPrefs = false;         // the main menu erases the store at each of its starts
 };
 
 void RegisterScenes(const SceneOptions& options = {});
