@@ -47,7 +47,8 @@ bool IsRepaint();
 
 // --- Controls ----------------------------------------------------------------------------------
 void Label(Rect rect, std::string_view text, const Style& style);
-// True in the pass that handles the pointer-up inside it.
+// True in the pass that handles the pointer-up inside it. The press that made it hot is let go
+// at the end of any pass with a pointer-up, and when a scroll view under it starts a drag.
 bool Button(Rect rect, std::string_view text, const Style& style);
 bool Button(Rect rect, const Texture& image, const Style& style);
 void Box(Rect rect, std::string_view text, const Style& style);
@@ -62,35 +63,46 @@ void EndGroup();
 void RotateAroundPivot(float degrees, Vec2 pivot);
 
 // --- Windows ---------------------------------------------------------------------------------
-// Records a window; after the screen's pass, EndPass calls `draw(id)` with coordinates
-// relative to the window's corner. Returns the window's rectangle.
+// Records a window; after the screen's pass, EndPass draws its background with the title in
+// the band of the style's top padding, then calls `draw(id)` with coordinates relative to the
+// window's corner, clipped to it. Returns the window's rectangle. Pointer events are routed by
+// the windows of the previous pass, so a window takes input from the pass after it first shows.
 using WindowFunction = std::function<void(int id)>;
 Rect Window(int id, Rect rect, WindowFunction draw, std::string_view title, const Style& style);
 
 // --- Text area and focus -----------------------------------------------------------------------
-// An editable text of at most maxLength code points. It takes focus on a tap and edits with
-// typed text, backspace, delete, left, right, home, end and enter (a line break). Returns the
-// text as edited in this pass.
+// An editable text of at most maxLength code points (0 or less: no limit). It takes focus on a
+// tap, with the cursor at the end, and edits with typed text, backspace, delete, left, right,
+// home, end and enter (a line break), wherever the pointer is. Typed text beyond the limit is
+// cut at it. Returns the text as edited in this pass. Focus stays until another text area is
+// tapped, FocusControl moves it, or the focused control is not called in a pass.
 std::string TextArea(Rect rect, std::string_view text, int maxLength, const Style& style);
-// Names the next control, for FocusControl.
+// Names the next control (of any kind), for FocusControl.
 void SetNextControlName(std::string_view name);
-// Moves keyboard focus to the control of that name; the empty name clears focus.
+// Moves keyboard focus to the control of that name: at once when it came earlier in this pass
+// (or in the last pass, between passes), else when it comes, up to the end of the next pass.
+// The empty name clears focus.
 void FocusControl(std::string_view name);
-// True while a text area has keyboard focus.
+// True while a text area has keyboard focus. The toolkit does not call the backend's
+// SetTextInput: the frame loop passes this on.
 bool HasTextFocus();
 
 // --- Layout ----------------------------------------------------------------------------------
-// An area whose layout controls are placed top to bottom, each as wide as the area.
+// An area whose layout controls are placed top to bottom, each as wide as the area less the
+// style's padding. Like a group, it moves what is inside to its corner and clips to it.
 void BeginArea(Rect rect, const Style& style);
 void EndArea();
 // A view over taller content, filling the rest of the current area. Returns the new scroll
-// position (dragging, the wheel). The content's height is the one of the previous pass.
-Vec2 BeginScrollView(Vec2 scrollPosition, bool alwaysShowHorizontal, bool alwaysShowVertical,
-                     const Skin& skin);
+// position (dragging, the wheel at the last pointer position), kept within the content. The
+// content's height is the one of the previous pass. The content is as wide as the view less
+// the vertical bar (drawn when asked or when the content is taller): there is no horizontal
+// scrolling, x is always 0, and alwaysShowHorizontal draws nothing.
+Vec2 BeginScrollView(Vec2 scrollPosition, bool alwaysShowHorizontal, bool alwaysShowVertical, const Skin& skin);
 void EndScrollView();
 void BeginVertical();
 void EndVertical();
-// A button placed by the layout, stretched to its full width, as tall as its text.
+// A button placed by the layout, stretched to its full width less the style's margins, as tall
+// as its text (or the style's fixedHeight). Outside any area the screen (or window) is the area.
 bool LayoutButton(std::string_view text, const Style& style);
 void LayoutLabel(std::string_view text, const Style& style);
 
@@ -107,13 +119,13 @@ enum class ElementKind { Label, Button, Box, Texture, TextArea, Window };
 struct Element {
   ElementKind kind = ElementKind::Label;
   std::string text;
-  Rect rect;             // screen pixels, before rotation
-  std::string texture;   // resource path; empty when none
-  float rotation = 0.0f; // degrees of the rotation in force
-  Vec2 pivot;            // screen pixels
-  int fontSize = 0;      // as drawn (0 resolved to DEFAULT_FONT_SIZE)
-  Color color;           // of the text, in the state drawn
-  int window = -1;       // the window it belongs to; -1 for none
+  Rect rect;              // screen pixels, before rotation
+  std::string texture;    // resource path of the image, else of the background drawn; empty when none
+  float rotation = 0.0f;  // degrees of the rotation in force
+  Vec2 pivot;             // screen pixels
+  int fontSize = 0;       // as drawn (0 resolved to DEFAULT_FONT_SIZE)
+  Color color;            // of the text, in the state drawn
+  int window = -1;        // the window it belongs to; -1 for none
 };
 
 // The draw list and the elements of the last repaint pass.

@@ -20,9 +20,15 @@ using platform::Vec2;
 inline constexpr int DEFAULT_FONT_SIZE = 16;
 
 enum class Anchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 // The look of a control in one state.
@@ -37,15 +43,15 @@ struct Style {
   int fontSize = 0;  // 0: DEFAULT_FONT_SIZE
   Anchor alignment = Anchor::UpperLeft;
   bool wordWrap = false;
-  bool clipping = true;  // text outside the rectangle is cut off
-  StyleState normal;     // at rest
-  StyleState hover;      // pointer over it (desktop)
-  StyleState active;     // pressed
-  StyleState focused;    // a text area with keyboard focus
-  Edges border;          // nine-slice edges of the backgrounds
-  Edges margin;          // space kept around it in layouts
-  Edges padding;         // space between its rectangle and its content
-  Vec2 contentOffset;    // shifts the content, not the background
+  bool clipping = true;      // text outside the rectangle is cut off
+  StyleState normal;         // at rest
+  StyleState hover;          // pointer over it (desktop)
+  StyleState active;         // pressed
+  StyleState focused;        // a text area with keyboard focus
+  Edges border;              // nine-slice edges of the backgrounds
+  Edges margin;              // space kept around it in layouts
+  Edges padding;             // space between its rectangle and its content
+  Vec2 contentOffset;        // shifts the content, not the background
   float fixedHeight = 0.0f;  // layouts: 0 means the height of the content
 };
 

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/prefs/MemoryPrefStore.h"
+
 extern char** environ;
 
 namespace platform::sdl {
@@ -104,7 +106,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
 }
 
 SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> store)
-    : options_(options), store_(std::move(store)), start_(std::chrono::steady_clock::now()) {}
+    : options_(options),
+      store_(store ? std::move(store) : std::make_unique<MemoryPrefStore>()),
+      start_(std::chrono::steady_clock::now()) {}
 
 SdlBackend::~SdlBackend() {
   for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);

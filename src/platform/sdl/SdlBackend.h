@@ -48,7 +48,8 @@ struct TextCacheStats {
 
 class SdlBackend final : public Backend, public ScriptTarget {
  public:
-  // Opens the window. Null, with the reason, where there is no display or SDL fails.
+  // Opens the window, with `store` (memory when none). Null, with the reason, where there is no
+  // display or SDL fails.
   static std::unique_ptr<SdlBackend> Open(const SdlOptions& options, std::unique_ptr<PrefStore> store,
                                           std::string& reason);
   ~SdlBackend() override;

@@ -1,0 +1,150 @@
+// Layout areas, vertical groups, scroll views and the controls they place top to bottom.
+
+#include <algorithm>
+#include <cmath>
+
+#include "gui/GuiContext.h"
+
+namespace gui {
+
+using detail::Ctx;
+using detail::Scope;
+using detail::ScopeKind;
+using platform::InputType;
+
+namespace {
+
+// A press on a scroll view becomes a drag of its content once the pointer is this far away
+// from where it went down; the tap of the button under it is then cancelled.
+constexpr float DRAG_THRESHOLD = 8.0f;
+// How far one line of the wheel scrolls.
+constexpr float WHEEL_STEP = 40.0f;
+// The vertical bar takes this share of the view's width, and never less than the minimum, so
+// that it stays visible on a narrow phone and thin on a wide desktop.
+constexpr float SCROLLBAR_WIDTH_SHARE = 0.04f;
+constexpr float SCROLLBAR_MIN_WIDTH = 12.0f;
+// The thumb stays big enough to see however long the content.
+constexpr float THUMB_MIN_HEIGHT = 24.0f;
+
+// The next layout control's rect in the current layout, which moves down past it.
+Rect Place(std::string_view text, const Style& style) {
+  Scope& layout = detail::CurrentLayout();
+  const Edges& m = style.margin;
+  float width = std::max(0.0f, layout.layout.width - static_cast<float>(m.left + m.right));
+  float height = style.fixedHeight > 0.0f ? style.fixedHeight : CalcHeight(text, style, width);
+  Rect rect = {layout.layout.x + static_cast<float>(m.left), layout.cursor + static_cast<float>(m.top), width, height};
+  layout.cursor = rect.y + rect.height + static_cast<float>(m.bottom);
+  return rect;
+}
+
+// What is left of the current layout below its cursor.
+Rect Rest() {
+  const Scope& layout = detail::CurrentLayout();
+  float bottom = layout.layout.y + layout.layout.height;
+  return {layout.layout.x, layout.cursor, layout.layout.width, std::max(0.0f, bottom - layout.cursor)};
+}
+
+float& ContentHeight(detail::ControlId view) {
+  auto& heights = Ctx().contentHeights;
+  for (detail::ContentHeight& known : heights) {
+    if (known.view == view) return known.height;
+  }
+  heights.push_back({view, 0.0f});
+  return heights.back().height;
+}
+
+void DrawPart(Rect rect, const Style& style) {
+  const Texture* background = nullptr;
+  const StyleState& state = detail::StateToDraw(style, detail::VisualState::Normal, &background);
+  detail::DrawBackground(rect, style, *background);
+  detail::AddElement(ElementKind::Box, {}, rect, *background, text::ResolvedFontSize(style), state.textColor);
+}
+
+// The scroll position after this pass's event: a drag of the content or the wheel.
+float ScrollBehaviour(detail::ControlId id, Rect view, float scroll) {
+  auto& c = Ctx();
+  if (detail::IsEvent(InputType::PointerDown) && detail::PointerOver(view)) {
+    c.drag = {id, c.transform.ToLocal(c.pointer), scroll, false};
+  } else if (detail::IsEvent(InputType::PointerMove) && c.drag.view == id) {
+    // The view holds the pointer once pressed, wherever it moves.
+    Vec2 now = c.transform.ToLocal(c.pointer);
+    float dx = now.x - c.drag.start.x, dy = now.y - c.drag.start.y;
+    if (!c.drag.dragging && std::hypot(dx, dy) > DRAG_THRESHOLD) {
+      c.drag.dragging = true;
+      c.hot = {};
+    }
+    if (c.drag.dragging) scroll = c.drag.startScroll - dy;
+  } else if (detail::IsEvent(InputType::Scroll) && detail::PointerOver(view)) {
+    scroll += c.event->scroll.y * WHEEL_STEP;
+  }
+  return scroll;
+}
+
+}  // namespace
+
+void BeginArea(Rect rect, const Style& style) {
+  detail::SkipControlName();
+  if (IsRepaint()) {
+    const Texture* background = nullptr;
+    detail::StateToDraw(style, detail::VisualState::Normal, &background);
+    detail::DrawBackground(rect, style, *background);
+  }
+  const Edges& p = style.padding;
+  Rect layout = {static_cast<float>(p.left), static_cast<float>(p.top),
+                 rect.width - static_cast<float>(p.left + p.right), rect.height - static_cast<float>(p.top + p.bottom)};
+  detail::OpenScope(ScopeKind::Area, {rect.x, rect.y}, true, rect, layout);
+}
+
+void EndArea() { detail::CloseScope(ScopeKind::Area); }
+
+void BeginVertical() { detail::OpenScope(ScopeKind::Vertical, {}, false, {}, Rest()); }
+
+void EndVertical() {
+  Scope closed;
+  if (detail::CloseScope(ScopeKind::Vertical, &closed)) detail::CurrentLayout().cursor = closed.cursor;
+}
+
+Vec2 BeginScrollView(Vec2 scrollPosition, bool alwaysShowHorizontal, bool alwaysShowVertical, const Skin& skin) {
+  (void)alwaysShowHorizontal;
+  detail::ControlId id = detail::NextControl(false);
+  Rect view = Rest();
+  detail::CurrentLayout().cursor = view.y + view.height;
+
+  float contentHeight = ContentHeight(id);
+  float maxScroll = std::max(0.0f, contentHeight - view.height);
+  float scroll = scrollPosition.y;
+  if (!IsRepaint()) scroll = ScrollBehaviour(id, view, std::clamp(scroll, 0.0f, maxScroll));
+  scroll = std::clamp(scroll, 0.0f, maxScroll);
+
+  float barWidth = 0.0f;
+  if (alwaysShowVertical || contentHeight > view.height) {
+    barWidth = std::min(view.width, std::max(SCROLLBAR_MIN_WIDTH, view.width * SCROLLBAR_WIDTH_SHARE));
+    if (IsRepaint()) {
+      Rect track = {view.x + view.width - barWidth, view.y, barWidth, view.height};
+      float shown = contentHeight > view.height ? view.height / contentHeight : 1.0f;
+      float thumbHeight = std::min(view.height, std::max(THUMB_MIN_HEIGHT, view.height * shown));
+      float thumbTop = maxScroll > 0.0f ? (view.height - thumbHeight) * scroll / maxScroll : 0.0f;
+      DrawPart(track, skin.verticalScrollbar);
+      DrawPart({track.x, view.y + thumbTop, barWidth, thumbHeight}, skin.verticalScrollbarThumb);
+    }
+  }
+
+  float contentWidth = view.width - barWidth;
+  Scope& content =
+      detail::OpenScope(ScopeKind::ScrollView, {view.x, view.y - scroll}, true,
+                        {view.x, view.y, contentWidth, view.height}, {0.0f, 0.0f, contentWidth, view.height});
+  content.cursor = 0.0f;
+  content.scrollView = id;
+  return {0.0f, scroll};
+}
+
+void EndScrollView() {
+  Scope closed;
+  if (detail::CloseScope(ScopeKind::ScrollView, &closed)) ContentHeight(closed.scrollView) = closed.cursor;
+}
+
+bool LayoutButton(std::string_view text, const Style& style) { return Button(Place(text, style), text, style); }
+
+void LayoutLabel(std::string_view text, const Style& style) { Label(Place(text, style), text, style); }
+
+}  // namespace gui

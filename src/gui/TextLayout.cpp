@@ -1,0 +1,239 @@
+#include "gui/TextLayout.h"
+
+#include <algorithm>
+
+#include "engine/Platform.h"
+#include "gui/Gui.h"
+#include "gui/GuiContext.h"
+
+namespace gui::text {
+
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Length of the valid sequence starting at `at`, or 0 when the bytes there are not one
+// (overlong forms and surrogates included).
+size_t SequenceLength(std::string_view text, size_t at) {
+  auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return 1;
+  size_t length;
+  char32_t minimum;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  char32_t codePoint = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    auto byte = static_cast<unsigned char>(text[at + i]);
+    if (!IsContinuation(byte)) return 0;
+    codePoint = (codePoint << 6) | (byte & 0x3F);
+  }
+  if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
+  return length;
+}
+
+}  // namespace
+
+char32_t Decode(std::string_view text, size_t& at) {
+  size_t length = SequenceLength(text, at);
+  if (length == 0) {
+    ++at;
+    return REPLACEMENT;
+  }
+  auto lead = static_cast<unsigned char>(text[at]);
+  char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  at += length;
+  return codePoint;
+}
+
+void Append(std::string& out, char32_t codePoint) {
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    out += static_cast<char>(0xC0 | (codePoint >> 6));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    out += static_cast<char>(0xE0 | (codePoint >> 12));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+}
+
+void AppendValid(std::string& out, std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    size_t length = SequenceLength(text, at);
+    if (length == 0) {
+      Append(out, REPLACEMENT);
+      ++at;
+    } else {
+      out.append(text.substr(at, length));
+      at += length;
+    }
+  }
+}
+
+size_t CountCodePoints(std::string_view text) {
+  size_t count = 0;
+  for (size_t at = 0; at < text.size(); ++count) Decode(text, at);
+  return count;
+}
+
+size_t NextBoundary(std::string_view text, size_t at) {
+  if (at >= text.size()) return text.size();
+  Decode(text, at);
+  return at;
+}
+
+size_t PreviousBoundary(std::string_view text, size_t at) {
+  at = SnapToBoundary(text, at);
+  if (at == 0) return 0;
+  // Step back over at most three continuation bytes, then check that a whole sequence ends at
+  // `at`; otherwise the byte before is a lone invalid one.
+  for (size_t back = 1; back <= 4 && back <= at; ++back) {
+    size_t start = at - back;
+    if (!IsContinuation(static_cast<unsigned char>(text[start])) || back == 4) {
+      return SequenceLength(text, start) == back ? start : at - 1;
+    }
+  }
+  return at - 1;
+}
+
+size_t SnapToBoundary(std::string_view text, size_t at) {
+  if (at >= text.size()) return text.size();
+  // Walk from a point known to be a boundary; texts edited here are short.
+  size_t boundary = 0;
+  for (size_t next = 0; next <= at; boundary = next) {
+    if (next == text.size()) return next;
+    Decode(text, next);
+    if (next > at) break;
+  }
+  return boundary;
+}
+
+int ResolvedFontSize(const Style& style) { return style.fontSize > 0 ? style.fontSize : DEFAULT_FONT_SIZE; }
+
+Metrics Metrics::Of(const Style& style) {
+  Metrics metrics;
+  metrics.font = style.font;
+  metrics.fontSize = ResolvedFontSize(style);
+  metrics.lineHeight = engine::Platform::Backend().LineHeight(metrics.font, metrics.fontSize);
+  return metrics;
+}
+
+float Metrics::Advance(char32_t codePoint) const {
+  return engine::Platform::Backend().Advance(font, fontSize, codePoint);
+}
+
+float Metrics::Width(std::string_view text) const {
+  float width = 0.0f;
+  for (size_t at = 0; at < text.size();) width += Advance(Decode(text, at));
+  return width;
+}
+
+void BreakLines(std::string_view text, const Metrics& metrics, bool wrap, float width, std::vector<Line>& out) {
+  out.clear();
+  size_t lineStart = 0;
+  float x = 0.0f;
+  // The last run of spaces on the current line, where it may wrap.
+  size_t spacesBegin = std::string_view::npos;
+  size_t spacesEnd = 0;
+  float widthBeforeSpaces = 0.0f;
+  bool previousWasSpace = false;
+  for (size_t at = 0; at < text.size();) {
+    size_t start = at;
+    char32_t codePoint = Decode(text, at);
+    if (codePoint == U'\n') {
+      out.push_back({lineStart, start, x});
+      lineStart = at, x = 0.0f, spacesBegin = std::string_view::npos, previousWasSpace = false;
+      continue;
+    }
+    bool space = codePoint == U' ';
+    float advance = metrics.Advance(codePoint);
+    if (wrap && !space && start > lineStart && x + advance > width) {
+      if (spacesBegin != std::string_view::npos) {
+        out.push_back({lineStart, spacesBegin, widthBeforeSpaces});
+        lineStart = spacesEnd;
+        x = metrics.Width(text.substr(lineStart, start - lineStart));
+      } else {
+        out.push_back({lineStart, start, x});
+        lineStart = start, x = 0.0f;
+      }
+      spacesBegin = std::string_view::npos, previousWasSpace = false;
+      // The code point goes again, onto the new line.
+      at = start;
+      continue;
+    }
+    if (space) {
+      if (!previousWasSpace) spacesBegin = start, widthBeforeSpaces = x;
+      spacesEnd = at;
+    }
+    previousWasSpace = space;
+    x += advance;
+  }
+  out.push_back({lineStart, text.size(), x});
+}
+
+Rect ContentBox(Rect rect, const Style& style) {
+  const Edges& p = style.padding;
+  return {rect.x + static_cast<float>(p.left) + style.contentOffset.x,
+          rect.y + static_cast<float>(p.top) + style.contentOffset.y, rect.width - static_cast<float>(p.left + p.right),
+          rect.height - static_cast<float>(p.top + p.bottom)};
+}
+
+void Place(std::string_view text, const Style& style, const Metrics& metrics, Rect box, std::vector<PlacedLine>& out) {
+  std::vector<Line>& lines = detail::Ctx().scratchLines;
+  BreakLines(text, metrics, style.wordWrap, box.width, lines);
+  int column = static_cast<int>(style.alignment) % 3;
+  int row = static_cast<int>(style.alignment) / 3;
+  float blockHeight = metrics.lineHeight * static_cast<float>(lines.size());
+  float top = box.y;
+  if (row == 1) top += (box.height - blockHeight) * 0.5f;
+  if (row == 2) top += box.height - blockHeight;
+  out.clear();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    float left = box.x;
+    if (column == 1) left += (box.width - lines[i].width) * 0.5f;
+    if (column == 2) left += box.width - lines[i].width;
+    out.push_back(
+        {lines[i], {left, top + metrics.lineHeight * static_cast<float>(i), lines[i].width, metrics.lineHeight}});
+  }
+}
+
+}  // namespace gui::text
+
+namespace gui {
+
+Vec2 CalcSize(std::string_view text, const Style& style) {
+  text::Metrics metrics = text::Metrics::Of(style);
+  std::vector<text::Line>& lines = detail::Ctx().scratchLines;
+  text::BreakLines(text, metrics, false, 0.0f, lines);
+  float width = 0.0f;
+  for (const text::Line& line : lines) width = std::max(width, line.width);
+  return {width + static_cast<float>(style.padding.left + style.padding.right),
+          metrics.lineHeight * static_cast<float>(lines.size()) +
+              static_cast<float>(style.padding.top + style.padding.bottom)};
+}
+
+float CalcHeight(std::string_view text, const Style& style, float width) {
+  text::Metrics metrics = text::Metrics::Of(style);
+  std::vector<text::Line>& lines = detail::Ctx().scratchLines;
+  float contentWidth = width - static_cast<float>(style.padding.left + style.padding.right);
+  text::BreakLines(text, metrics, style.wordWrap, contentWidth, lines);
+  return metrics.lineHeight * static_cast<float>(lines.size()) +
+         static_cast<float>(style.padding.top + style.padding.bottom);
+}
+
+}  // namespace gui

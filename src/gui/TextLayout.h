@@ -1,0 +1,68 @@
+#pragma once
+// Text in the toolkit: UTF-8 code points, line breaking, alignment and measuring with the
+// backend's font metrics, so that every backend lays a text out the same way. Lengths and
+// positions are byte offsets that always fall on code point boundaries; widths are pixels.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/Style.h"
+
+namespace gui::text {
+
+// What an invalid byte reads as.
+inline constexpr char32_t REPLACEMENT = 0xFFFD;
+
+// --- Code points -----------------------------------------------------------------------------
+// The code point starting at `at`, which moves past it. An invalid or cut sequence reads as
+// REPLACEMENT and takes one byte.
+char32_t Decode(std::string_view text, size_t& at);
+void Append(std::string& out, char32_t codePoint);
+// `text` with each invalid byte replaced by REPLACEMENT.
+void AppendValid(std::string& out, std::string_view text);
+size_t CountCodePoints(std::string_view text);
+// The boundary after / before the code point at `at` (clamped to the text).
+size_t NextBoundary(std::string_view text, size_t at);
+size_t PreviousBoundary(std::string_view text, size_t at);
+// `at` moved back onto the start of the code point it falls in, and into the text.
+size_t SnapToBoundary(std::string_view text, size_t at);
+
+// --- Lines -----------------------------------------------------------------------------------
+struct Line {
+  size_t begin = 0;  // bytes of the text, end excluded
+  size_t end = 0;
+  float width = 0.0f;
+};
+
+// The font and size a style draws with.
+struct Metrics {
+  Font font;
+  int fontSize = DEFAULT_FONT_SIZE;
+  float lineHeight = 0.0f;
+
+  static Metrics Of(const Style& style);
+  float Advance(char32_t codePoint) const;
+  float Width(std::string_view text) const;
+};
+
+int ResolvedFontSize(const Style& style);
+
+// Breaks `text` into lines: at each "\n", and when `wrap`, at spaces so that no line is wider
+// than `width` (a word wider than that breaks between code points). Spaces at a wrap point
+// belong to no line. `out` is cleared first; the empty text is one empty line.
+void BreakLines(std::string_view text, const Metrics& metrics, bool wrap, float width, std::vector<Line>& out);
+
+// --- Placing ---------------------------------------------------------------------------------
+// The box the content of `rect` takes in `style`: padding removed, content offset applied.
+Rect ContentBox(Rect rect, const Style& style);
+
+struct PlacedLine {
+  Line line;
+  Rect box;  // the line's box, in the coordinates of the content box
+};
+
+// Lays `text` out in `box` as the style says (wrap, alignment of the block and of each line).
+void Place(std::string_view text, const Style& style, const Metrics& metrics, Rect box, std::vector<PlacedLine>& out);
+
+}  // namespace gui::text

@@ -1,0 +1,140 @@
+// The desktop backend drawing a real turn, under SDL's offscreen driver: the pixels show the
+// bottle turned, text drawn and the highlighted player's disc in yellow. No whole-image
+// comparisons: the art may change, these properties may not.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "data/GameSettings.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/Scenes.h"
+#include "game/GameGUI.h"
+#include "platform/sdl/SdlBackend.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() { SDL_FreeSurface(surface_); }
+  bool Loaded() const { return surface_ != nullptr; }
+  Rgb At(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+  // Pixels of the rectangle for which `test` holds.
+  template <typename Test>
+  int Count(const gui::Rect& r, Test test) const {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) n += test(At(x, y));
+    }
+    return n;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+bool Yellow(Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; }
+
+class SdlRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::sdl::SdlOptions options;
+    options.width = 800;
+    options.height = 480;
+    options.vsync = false;
+    options.fixedStep = true;
+    options.language = "en";
+    options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+    std::string reason;
+    auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+    ASSERT_NE(backend, nullptr) << reason;
+    sdl = backend.get();
+    engine::Platform::Install(std::move(backend));
+    dir = std::filesystem::temp_directory_path() / "vortello-sdl-test";
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    engine::Platform::Install(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+  std::string Shot(const std::string& name) {
+    std::string path = (dir / name).string();
+    std::string reason;
+    EXPECT_TRUE(sdl->Screenshot(path, reason)) << reason;
+    return path;
+  }
+  GameGUI& Game() {
+    for (engine::Object* o : engine::Engine::Objects()) {
+      if (auto* g = o->GetComponent<GameGUI>()) return *g;
+    }
+    throw std::runtime_error("no game screen");
+  }
+
+  platform::sdl::SdlBackend* sdl = nullptr;
+  std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(SdlRender, ATurnDrawsTheTurnedBottleTheTextAndTheYellowDisc) {
+  SceneOptions quiet;
+  quiet.showStartAd = false;
+  quiet.showAdDelayTime = 0;
+  RegisterScenes(quiet);
+  GameSettings::SavePeople("YYYYNNNNNNNN");
+  engine::Scenes::Load("Game");
+  engine::Engine::RunFrame();
+  engine::Engine::RunFrame();
+  Picture welcome(Shot("welcome.png"));
+  ASSERT_TRUE(welcome.Loaded());
+
+  // Text: the sentence box holds dark ink where the welcome line is written.
+  GameGUI& game = Game();
+  int ink = welcome.Count(game.sentenceBoxRect, [](Rgb c) { return c.r < 90 && c.g < 90 && c.b < 110; });
+  EXPECT_GT(ink, 300);
+
+  // The highlighted player (3 of 4 at angle 0) stands on yellow, the others not.
+  ASSERT_EQ(game.HighlightedPlayer(), 3);
+  const auto& ring = game.avatarPositionRect;
+  for (int other : {0, 1, 2}) {
+    EXPECT_GT(welcome.Count(ring[3], Yellow), 5 * std::max(1, welcome.Count(ring[other], Yellow))) << other;
+  }
+
+  // The bottle turned a quarter: its pixels move.
+  game.rotationAngle = 90.0f;
+  engine::Engine::RunFrame();
+  Picture turned(Shot("turned.png"));
+  ASSERT_TRUE(turned.Loaded());
+  gui::Rect above{395, 110, 10, 60};  // along the neck at angle 0
+  gui::Rect right{470, 235, 60, 10};  // along the neck at angle 90
+  int moved = 0;
+  for (const gui::Rect& r : {above, right}) {
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        Rgb a = welcome.At(x, y), b = turned.At(x, y);
+        moved += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+      }
+    }
+  }
+  EXPECT_GT(moved, 600);
+}
