@@ -394,15 +394,25 @@ std::string SdlBackend::FindAsset(std::string_view path, const char* extension) 
 Texture SdlBackend::LoadTexture(std::string_view path) {
   std::string file = FindAsset(path, ".png");
   if (file.empty()) return nullptr;
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   if (!texture) {
+    SDL_FreeSurface(surface);
     WriteLog(LogLevel::Error, "Cannot read the picture " + file + ": " + IMG_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  return std::make_shared<TextureData>(TextureData{std::string(path), w, h, OwnTexture(texture)});
+  // A picture without a transparent pixel is copied, not blended: the backgrounds cost far less.
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < surface->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+  }
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  auto data = std::make_shared<TextureData>(TextureData{std::string(path), surface->w, surface->h, OwnTexture(texture)});
+  SDL_FreeSurface(surface);
+  return data;
 }
 
 Font SdlBackend::LoadFont(std::string_view path) {
