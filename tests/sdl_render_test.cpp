@@ -58,6 +58,8 @@ class SdlRender : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The software renderer loads no GL driver, whose own leaks would drown the sanitizer's report.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     platform::sdl::SdlOptions options;
     options.width = 800;
     options.height = 480;
