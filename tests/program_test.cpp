@@ -50,6 +50,20 @@ TEST(Program, TheSplashScriptReachesTheMenuThreeSecondsLaterNotBefore) {
   EXPECT_TRUE(Has(run.lines[3], R"("name":"Main Menu")")) << run.lines[3];
 }
 
+TEST(Program, TheTurnScriptDrawsADareOfTheEnglishTable) {
+  ProgramRun run = Vortello("--headless --scene Game --seed 7 --script " EXAMPLES_DIR "/turn.txt");
+  ASSERT_EQ(run.status, 0);
+  std::ifstream table(SENTENCES_DIR "/en/dares.txt");
+  std::vector<std::string> dares;
+  for (std::string line; std::getline(table, line);) dares.push_back(line);
+  int shown = 0;
+  for (const std::string& line : run.lines) {
+    if (!Has(line, R"("cmd":"dump","kind":"label")")) continue;
+    for (const std::string& dare : dares) shown += Has(line, R"("text":")" + dare + '"');
+  }
+  EXPECT_EQ(shown, 1);
+}
+
 TEST(Program, EveryExampleScriptRuns) {
   for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
     ProgramRun run = Vortello("--headless --script " + entry.path().string());

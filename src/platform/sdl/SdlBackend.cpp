@@ -368,7 +368,8 @@ void SdlBackend::DrawSpinner() {
   ScreenSize s = Screen();
   float size = static_cast<float>(std::min(s.width, s.height));
   float radius = size * 0.06f, dot = size * 0.022f;
-  float cx = static_cast<float>(s.width) * 0.5f, cy = static_cast<float>(s.height) * 0.5f;
+  // Low in the middle, clear of the title and logo that scenes put in their centre.
+  float cx = static_cast<float>(s.width) * 0.5f, cy = static_cast<float>(s.height) * 0.82f;
   double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   int lead = static_cast<int>(std::fmod(now - indicatorSince_, 1.0) * 12.0);
   for (int i = 0; i < 12; ++i) {
