@@ -165,11 +165,8 @@ TEST_F(MenuFlow, ACustomGameNeedsADareAndATruthOfTheGroupsOwn) {
     bool playable;
   };
   const Case cases[] = {
-      {"Friends", "", "", true},
-      {"Custom", "Sing", "", false},
-      {"Custom", "", "Why?", false},
-      {"Custom", "", "", false},
-      {"Custom", "Sing", "Why?", true},
+      {"Friends", "", "", true}, {"Custom", "Sing", "", false},    {"Custom", "", "Why?", false},
+      {"Custom", "", "", false}, {"Custom", "Sing", "Why?", true},
   };
   const std::string warning(MainMenuTextsFor(Language::English).noCustomSentencesLabel);
   for (const Case& c : cases) {
@@ -260,18 +257,18 @@ TEST_F(MenuFlow, CreditsOpenTheirLinksWithTheirPrefixesSilentlyAndCloseWithAClic
   }
   const auto& t = MainMenuTextsFor(Language::English);
   const auto& links = CreditsLinkButtonLabels();
-  EXPECT_EQ(rows, (std::vector<std::string>{
-                      std::string(t.creditsLabel[0]), std::string(t.creditsLabel[1]), std::string(links[0]),
-                      std::string(t.creditsLabel[2]), std::string(links[1]), std::string(t.creditsLabel[3]),
-                      std::string(links[2]), std::string(links[3]), std::string(t.creditsLabel[4]),
-                      std::string(links[4]), "Exit"}));
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{std::string(t.creditsLabel[0]), std::string(t.creditsLabel[1]),
+                                      std::string(links[0]), std::string(t.creditsLabel[2]), std::string(links[1]),
+                                      std::string(t.creditsLabel[3]), std::string(links[2]), std::string(links[3]),
+                                      std::string(t.creditsLabel[4]), std::string(links[4]), "Exit"}));
 
   size_t sounds = world->Sounds().size();
   for (size_t k = 0; k < 5; ++k) Tap(Menu().creditsLinkButtonLabelRect[k]);
-  EXPECT_EQ(world->Links(), (std::vector<std::string>{"http://vortello.example.org", "mailto:game@vortello.example.org",
-                                                      "https://art.vortello.example.org",
-                                                      "http://art.vortello.example.org/gallery",
-                                                      "mailto:music@vortello.example.org"}));
+  EXPECT_EQ(world->Links(),
+            (std::vector<std::string>{"http://vortello.example.org", "mailto:game@vortello.example.org",
+                                      "https://art.vortello.example.org", "http://art.vortello.example.org/gallery",
+                                      "mailto:music@vortello.example.org"}));
   EXPECT_EQ(world->Sounds().size(), sounds);
   EXPECT_TRUE(Menu().showCreditsWindow);
   Tap(Menu().exitCreditsRect);

@@ -135,11 +135,13 @@ TEST_F(MenuLayout, ATextTooLongForItsButtonIsDrawnSmallerNeverLarger) {
   EXPECT_EQ(Shown(ElementKind::Button, "Gioca").fontSize, 34);
   gui::Element credits = Shown(ElementKind::Button, "Riconoscimenti");
   EXPECT_LT(credits.fontSize, 34);
-  EXPECT_LE(gui::CalcSize("Riconoscimenti", [&] {
-              gui::Style s = Menu().plateButtonStyle;
-              s.fontSize = credits.fontSize;
-              return s;
-            }()).x,
+  EXPECT_LE(gui::CalcSize("Riconoscimenti",
+                          [&] {
+                            gui::Style s = Menu().plateButtonStyle;
+                            s.fontSize = credits.fontSize;
+                            return s;
+                          }())
+                .x,
             credits.rect.width);
   // The style itself keeps the band's size.
   EXPECT_EQ(Menu().plateButtonStyle.fontSize, 34);

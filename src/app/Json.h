@@ -3,9 +3,11 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <version>
 
 class JsonLine {
  public:
@@ -36,8 +38,18 @@ class JsonLine {
   // The shortest text that reads back as the same float.
   JsonLine& Number(float value) {
     char buffer[32];
+#ifdef __cpp_lib_to_chars
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     text_.append(buffer, error == std::errc() ? end : buffer);
+#else
+    // A standard library without floating-point to_chars (the web build's): the fewest
+    // significant digits that read back the same. The text may differ; the number does not.
+    for (int digits = 1; digits <= 9; ++digits) {
+      std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+      if (std::strtof(buffer, nullptr) == value) break;
+    }
+    text_ += buffer;
+#endif
     return *this;
   }
   JsonLine& Numbers(std::initializer_list<float> values) {

@@ -1,7 +1,9 @@
 #include "app/Script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -65,6 +67,19 @@ bool Words(std::string_view text, std::vector<std::string>& words, std::string& 
   return true;
 }
 
+// The whole of `s` as a float. A standard library without floating-point from_chars (the web
+// build's) reads it with strtof instead.
+bool ReadFloat(const std::string& s, float& v) {
+#ifdef __cpp_lib_to_chars
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+#else
+  char* end = nullptr;
+  v = std::strtof(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size() && std::isspace(static_cast<unsigned char>(s[0])) == 0;
+#endif
+}
+
 bool IsNumber(const std::string& s, bool integer) {
   if (s.empty()) return false;
   const char* end = s.data() + s.size();
@@ -74,13 +89,12 @@ bool IsNumber(const std::string& s, bool integer) {
     return r.ec == std::errc() && r.ptr == end;
   }
   float v;
-  auto r = std::from_chars(s.data(), end, v);
-  return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
+  return ReadFloat(s, v) && std::isfinite(v);
 }
 
 float ToFloat(const std::string& s) {
   float v = 0.0f;
-  std::from_chars(s.data(), s.data() + s.size(), v);
+  if (!ReadFloat(s, v)) v = 0.0f;
   return v;
 }
 
@@ -214,6 +228,24 @@ struct Cursors {
 
 }  // namespace
 
+std::string DumpElementsJson() {
+  std::string lines;
+  for (const gui::Element& e : gui::LastElements()) {
+    JsonLine line("dump");
+    line.Field("kind").String(KindName(e.kind)).Field("text").String(e.text);
+    line.Field("rect").Numbers({e.rect.x, e.rect.y, e.rect.width, e.rect.height});
+    line.Field("texture");
+    e.texture.empty() ? line.Null() : line.String(e.texture);
+    line.Field("rotation").Number(e.rotation).Field("pivot").Numbers({e.pivot.x, e.pivot.y});
+    line.Field("fontSize").Int(e.fontSize).Field("color").Numbers({e.color.r, e.color.g, e.color.b, e.color.a});
+    line.Field("window");
+    e.window < 0 ? line.Null() : line.Int(e.window);
+    lines += line.Done();
+    lines += '\n';
+  }
+  return lines;
+}
+
 void Script::Run(platform::ScriptTarget& target, std::ostream& out) {
   platform::Backend& backend = engine::Platform::Backend();
   Cursors seen;
@@ -279,18 +311,7 @@ void Script::Run(platform::ScriptTarget& target, std::ostream& out) {
         engine::Prefs::SetFloat(a[1], ToFloat(a[3]));
       }
     } else if (n == "dump") {
-      for (const gui::Element& e : gui::LastElements()) {
-        JsonLine line("dump");
-        line.Field("kind").String(KindName(e.kind)).Field("text").String(e.text);
-        line.Field("rect").Numbers({e.rect.x, e.rect.y, e.rect.width, e.rect.height});
-        line.Field("texture");
-        e.texture.empty() ? line.Null() : line.String(e.texture);
-        line.Field("rotation").Number(e.rotation).Field("pivot").Numbers({e.pivot.x, e.pivot.y});
-        line.Field("fontSize").Int(e.fontSize).Field("color").Numbers({e.color.r, e.color.g, e.color.b, e.color.a});
-        line.Field("window");
-        e.window < 0 ? line.Null() : line.Int(e.window);
-        out << line.Done() << '\n';
-      }
+      out << DumpElementsJson();
     } else if (n == "scene") {
       out << JsonLine("scene")
                  .Field("name")

@@ -16,6 +16,10 @@ struct ScriptCommand {
   std::vector<std::string> args;  // its words; a quoted word arrives unquoted
 };
 
+// The `dump` command's output: one JSON line (ending in '\n') per element drawn in the last
+// repaint pass, in draw order. The web page's test hook returns the same text.
+std::string DumpElementsJson();
+
 class Script {
  public:
   // Parses every line of `in`. False, with "line N: what is wrong" in `error`, at the first

@@ -188,16 +188,18 @@ int RunDesktop(const Options& o) {
   sdl.fullscreen = o.fullscreen;
   sdl.vsync = o.vsync && !script;
   sdl.fixedStep = script.has_value();
+  sdl.needDisplay = !script;
   sdl.language = o.language;
   sdl.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
   std::string reason;
   auto backend =
       platform::sdl::SdlBackend::Open(sdl, OpenStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir), reason);
   if (!backend) {
-    std::fprintf(stderr,
-                 "vortello: no display to open the game window on (%s).\n"
-                 "  Play a scripted game without one: build/vortello --headless --script examples/turn.txt\n",
-                 reason.c_str());
+    std::fprintf(
+        stderr,
+        "vortello: cannot open the game window: %s.\n"
+        "  Play a scripted game without one: build/vortello --headless --scene Game --script examples/turn.txt\n",
+        reason.c_str());
     return 1;
   }
   platform::sdl::SdlBackend& desktop = *backend;

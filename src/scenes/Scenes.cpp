@@ -6,6 +6,9 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "game/GameGUI.h"
+#include "menu/MainMenu.h"
+#include "scenes/MenuSkin.h"
+#include "scenes/ScenePicture.h"
 #include "scenes/Skins.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraAspectRatio.h"
@@ -40,13 +43,17 @@ engine::Object& AddScreenObject(engine::SceneContent& scene, const char* name) {
 void RegisterScenes(const SceneOptions& options) {
   engine::Scenes::Register(std::string(GameSettings::sceneNames[0]), [](engine::SceneContent& scene) {
     AddCamera(scene, "Backgrounds/splash");
-    scene.AddObject("Splash").AddComponent<Splash>();
+    engine::Object& splash = scene.AddObject("Splash");
+    splash.AddComponent<Splash>();
+    splash.AddComponent<ScenePicture>("GUI/Textures/splash", 0.7f);
     // The first scene brings the object that lives for the whole run.
     scene.AddObject("Persistent").AddComponent<DontDestroyGameObject>();
   });
-  engine::Scenes::Register(std::string(GameSettings::sceneNames[1]), [](engine::SceneContent& scene) {
+  engine::Scenes::Register(std::string(GameSettings::sceneNames[1]), [options](engine::SceneContent& scene) {
     AddCamera(scene, "Backgrounds/menu");
-    AddScreenObject(scene, "Main Menu");
+    MainMenu& menu = AddScreenObject(scene, "Main Menu").AddComponent<MainMenu>();
+    menu.gameSkin = MenuSkin();
+    menu.clearPrefs = options.clearPrefs;
   });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[2]), [options](engine::SceneContent& scene) {
     AddCamera(scene, "Backgrounds/game");

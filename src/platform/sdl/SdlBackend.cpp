@@ -69,6 +69,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
     reason = SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drawing into memory: right for a script that asked for
+  // it, no use to a player waiting for a window.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (options.needDisplay && !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    reason = "no display is available";
+    SDL_Quit();
+    return nullptr;
+  }
   std::unique_ptr<SdlBackend> backend(new SdlBackend(options, std::move(store)));
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -411,7 +419,8 @@ Texture SdlBackend::LoadTexture(std::string_view path) {
     for (int x = 0; x < surface->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
   }
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  auto data = std::make_shared<TextureData>(TextureData{std::string(path), surface->w, surface->h, OwnTexture(texture)});
+  auto data =
+      std::make_shared<TextureData>(TextureData{std::string(path), surface->w, surface->h, OwnTexture(texture)});
   SDL_FreeSurface(surface);
   return data;
 }

@@ -36,6 +36,8 @@ struct SdlOptions {
   // Fixed 1/60 s frames, as on the headless backend: a script gives the same game everywhere.
   bool fixedStep = false;
   std::string language;  // empty: the user's preferred locale
+  // Refuse SDL's memory-only drivers unless SDL_VIDEODRIVER asks for one: a player needs a window.
+  bool needDisplay = false;
   std::vector<std::string> assetRoots;
 };
 

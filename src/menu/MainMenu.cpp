@@ -1,0 +1,290 @@
+// MainMenu: lifecycle, the back key, the order of every GUI pass, the title menu and the two
+// sub-menus (context choice and player choice).
+
+#include "menu/MainMenu.h"
+
+#include <algorithm>
+
+#include "data/BuildSettings.h"
+#include "data/GameSettings.h"
+#include "data/InterfaceTexts.h"
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "gui/Gui.h"
+#include "shell/Utility.h"
+
+namespace {
+
+constexpr int32_t GAME_SCENE = 2;
+constexpr int BUTTON_SOUND = 0;
+constexpr int REFUSED_SOUND = 1;
+// Custom style slot of the avatar buttons.
+constexpr size_t AVATAR_SLOT = 4;
+constexpr int32_t FRIENDS_CONTEXT = 1;
+constexpr int32_t CUSTOM_CONTEXT = 2;
+// How far the panel under a text reaches past it, in pixels.
+constexpr float PANEL_MARGIN = 12.0f;
+
+int32_t CountPlayers(const std::string& mask) {
+  return static_cast<int32_t>(std::count(mask.begin(), mask.end(), 'Y'));
+}
+
+std::string TexturePath(std::string_view name) { return std::string(GameSettings::TEXTURE_PATH) + std::string(name); }
+
+}  // namespace
+
+MainMenu::MainMenu() : self_(std::make_shared<MainMenu*>(this)) {}
+
+// --- Lifecycle -----------------------------------------------------------------------------------
+
+void MainMenu::OnCreated() {
+  gameId = std::string(build_settings::ADS_GAME_ID);
+  Localization();
+}
+
+void MainMenu::Localization() {
+  const MainMenuTexts& t = MainMenuTextsFor(CurrentLanguage());
+  gameTitle = t.gameTitle;
+  playBtnLabel = t.playBtnLabel;
+  customizeBtnLabel = t.customizeBtnLabel;
+  audioOnBtnLabel = t.audioOnBtnLabel;
+  audioOffBtnLabel = t.audioOffBtnLabel;
+  creditsBtnLabel = t.creditsBtnLabel;
+  exitBtnLabel = t.exitBtnLabel;
+  premiumBtnLabel = t.premiumBtnLabel;
+  moreGamesBtnLabel = t.moreGamesBtnLabel;
+  peopleLabel = t.peopleLabel;
+  friendsBtnLabel = t.friendsBtnLabel;
+  customBtnLabel = t.customBtnLabel;
+  backBtnLabel = t.backBtnLabel;
+  startBtnLabel = t.startBtnLabel;
+  noCustomSentencesLabel = t.noCustomSentencesLabel;
+  deleteQuestionLabel = t.deleteQuestionLabel;
+  yesBtnLabel = t.yesBtnLabel;
+  noBtnLabel = t.noBtnLabel;
+  customizeDareTabLabel = t.customizeDareTabLabel;
+  customizeTruthTabLabel = t.customizeTruthTabLabel;
+  saveNewDareBtnLabel = t.saveNewDareBtnLabel;
+  saveNewTruthBtnLabel = t.saveNewTruthBtnLabel;
+  insertDareLabel = t.insertDareLabel;
+  insertTruthLabel = t.insertTruthLabel;
+  tapToDeleteLabel = t.tapToDeleteLabel;
+  goToInsertSentencesLabel = t.goToInsertSentencesLabel;
+  creditsLabel.assign(t.creditsLabel.begin(), t.creditsLabel.end());
+  const auto& links = CreditsLinkButtonLabels();
+  creditsLinkButtonLabel.assign(links.begin(), links.end());
+}
+
+void MainMenu::OnFirstFrame() {
+  if (clearPrefs) GameSettings::ClearAll();
+  engine::Ads::Initialize(gameId, testMode);
+  GameSettings::CheckGameVersion();
+  MainMenuSpriteRectPositionAndSize();
+  MenuButtonsSpriteRectPositionAndSize();
+  CreditsSpriteRectPositionAndSize();
+  DeleteSentenceSpriteRectPositionAndSize();
+  InsertSentencesSpriteRectPositionAndSize();
+  GoToInsertSentencesSpriteRectPositionAndSize();
+  peopleNumber = CountPlayers(GameSettings::LoadPeople());
+  audioManager = GetComponent<AudioManager>();
+}
+
+bool MainMenu::TitleMenuShown() const {
+  return !showCreditsWindow && !showChooseContextMenuButtons && !showChoosePeopleMenuButtons &&
+         !showInsertSentencesWindow && !showGoToInsertSentencesWindow;
+}
+
+void MainMenu::OnFrame() {
+  // One chain: the first state that holds takes the back key. The delete question comes before
+  // the editor so that it closes alone.
+  if (engine::Input::BackReleased()) {
+    if (TitleMenuShown()) {
+      Utility::Quit();
+    } else if (showCreditsWindow) {
+      showCreditsWindow = false;
+    } else if (showChooseContextMenuButtons) {
+      showChooseContextMenuButtons = false;
+    } else if (showChoosePeopleMenuButtons) {
+      showChooseContextMenuButtons = true;
+      showChoosePeopleMenuButtons = false;
+    } else if (showDeleteSentenceWindow) {
+      showDeleteSentenceWindow = false;
+    } else if (showInsertSentencesWindow) {
+      showInsertSentencesWindow = false;
+    } else if (showGoToInsertSentencesWindow) {
+      // The first-time flag stays: the invitation comes again on the next customize tap.
+      showGoToInsertSentencesWindow = false;
+    }
+  }
+
+  // With the flags as the back key left them.
+  if (TitleMenuShown()) MainMenuSpriteRectPositionAndSize();
+  if (showChooseContextMenuButtons || showChoosePeopleMenuButtons) MenuButtonsSpriteRectPositionAndSize();
+  if (showCreditsWindow) CreditsSpriteRectPositionAndSize();
+  if (showDeleteSentenceWindow) DeleteSentenceSpriteRectPositionAndSize();
+  if (showInsertSentencesWindow) InsertSentencesSpriteRectPositionAndSize();
+  if (showGoToInsertSentencesWindow) GoToInsertSentencesSpriteRectPositionAndSize();
+}
+
+void MainMenu::OnGui() {
+  CustomStyles();
+  if (TitleMenuShown()) MainMenuButtons();
+  if (showChooseContextMenuButtons) ChooseContextMenuButtons();
+  if (showChoosePeopleMenuButtons) ChoosePeopleMenuButtons();
+
+  // Issued 1, 3, 2, 4. The toolkit puts a window shown for the first time in front, so the
+  // delete question, opened from the editor, stands in front of it.
+  if (showCreditsWindow) {
+    creditsWindowRect = gui::Window(
+        CREDITS_WINDOW_ID, creditsWindowRect, [this](int id) { CreditsWindow(id); }, "", gameSkin.window);
+  }
+  if (showDeleteSentenceWindow) {
+    deleteSentenceWindowRect = gui::Window(
+        DELETE_SENTENCE_WINDOW_ID, deleteSentenceWindowRect, [this](int id) { DeleteSentenceWindow(id); }, "",
+        gameSkin.window);
+  }
+  if (showInsertSentencesWindow) {
+    insertSentencesWindowRect = gui::Window(
+        INSERT_SENTENCES_WINDOW_ID, insertSentencesWindowRect, [this](int id) { InsertSentencesWindow(id); }, "",
+        gameSkin.box);
+  }
+  if (showGoToInsertSentencesWindow) {
+    goToInsertSentencesWindowRect = gui::Window(
+        GOTO_INSERT_SENTENCES_WINDOW_ID, goToInsertSentencesWindowRect,
+        [this](int id) { GoToInsertSentencesWindow(id); }, "", gameSkin.window);
+  }
+}
+
+// --- Title menu ----------------------------------------------------------------------------------
+
+void MainMenu::MainMenuButtons() {
+  gui::Label(titleShadowRect, gameTitle, titleShadowLabelStyle);
+  gui::Label(titleRect, gameTitle, titleLabelStyle);
+
+  if (FitButton(playRect, playBtnLabel, plateButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    showChooseContextMenuButtons = true;
+  }
+
+  // Asked on every pass, so the button turns enabled as soon as a video is ready.
+  if (engine::Ads::IsReady(engine::Ads::REWARDED_PLACEMENT)) {
+    if (FitButton(customizeRect, customizeBtnLabel, plateButtonStyle)) {
+      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      if (GameSettings::LoadFirstTimeCustomization()) {
+        showGoToInsertSentencesWindow = true;
+      } else {
+        ShowRewardedAd();
+      }
+    }
+  } else if (FitButton(customizeRect, customizeBtnLabel, disabledPlateButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(REFUSED_SOUND);
+  }
+
+  // The label names what a tap does: "Audio Off" while the sound is on.
+  std::string audioActive = GameSettings::LoadAudioActive();
+  if (FitButton(audioRect, audioActive == "Y" ? audioOffBtnLabel : audioOnBtnLabel, plateButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    GameSettings::SaveAudioActive(audioActive == "Y" ? "N" : "Y");
+  }
+
+  if (FitButton(creditsRect, creditsBtnLabel, plateButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    showCreditsWindow = true;
+  }
+
+  if (FitButton(exitRect, exitBtnLabel, plateButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    Utility::Quit();
+  }
+
+  if (FitButton(moreGamesRect, moreGamesBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    engine::Device::OpenLink(build_settings::MORE_GAMES_URL);
+  }
+
+  if (FitButton(premiumRect, premiumBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    engine::Device::OpenLink(build_settings::PREMIUM_URL);
+  }
+}
+
+// --- Context choice --------------------------------------------------------------------------------
+
+void MainMenu::ChooseContextMenuButtons() {
+  if (FitButton(customBtnRect, customBtnLabel, plateButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    GameSettings::SaveContext(CUSTOM_CONTEXT);
+    showChooseContextMenuButtons = false;
+    showChoosePeopleMenuButtons = true;
+  }
+  if (FitButton(friendsBtnRect, friendsBtnLabel, plateButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    GameSettings::SaveContext(FRIENDS_CONTEXT);
+    showChooseContextMenuButtons = false;
+    showChoosePeopleMenuButtons = true;
+  }
+  if (FitButton(backBtnRect, backBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    showChooseContextMenuButtons = false;
+  }
+}
+
+// --- Player choice ---------------------------------------------------------------------------------
+
+void MainMenu::ChoosePeopleMenuButtons() {
+  // A Custom game needs at least one dare and one truth of the group's own.
+  bool customIncomplete = GameSettings::LoadContext() == CUSTOM_CONTEXT &&
+                          (GameSettings::LoadDares().empty() || GameSettings::LoadTruths().empty());
+  if (customIncomplete) {
+    LabelOnPanel(warningNoCustomSentencesLabelRect, noCustomSentencesLabel);
+  } else {
+    LabelOnPanel(gameMenuLabelRect, peopleLabel + std::to_string(peopleNumber));
+
+    const gui::Style& avatarStyle = gameSkin.customStyles[AVATAR_SLOT];
+    platform::Texture minus = engine::Resources::LoadTexture(TexturePath("minus"));
+    platform::Texture plus = engine::Resources::LoadTexture(TexturePath("plus"));
+    // The mask is read again for every slot. One of another length than the slots (written by
+    // something else) is walked no further than the slots there are.
+    for (size_t i = 0; i < MAX_PLAYERS && i < avatarBtnRect.size() && i < GameSettings::LoadPeople().size(); ++i) {
+      platform::Texture avatar =
+          engine::Resources::LoadTexture(std::string(GameSettings::MODEL_SPRITE_PATH) + std::to_string(i));
+      if (gui::Button(avatarBtnRect[i], avatar, avatarStyle)) {
+        audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+        std::string mask = GameSettings::LoadPeople();
+        // A selected player leaves only while more than two remain; at two the "Y" is rewritten.
+        mask[i] = mask[i] == 'Y' && peopleNumber > MIN_PLAYERS ? 'N' : 'Y';
+        GameSettings::SavePeople(mask);
+        peopleNumber = CountPlayers(GameSettings::LoadPeople());
+      }
+      std::string mask = GameSettings::LoadPeople();
+      if (i >= mask.size()) break;
+      if (mask[i] == 'Y' && peopleNumber > MIN_PLAYERS) {
+        gui::DrawTexture(plusMinusBtnRect[i], minus);
+      } else if (mask[i] == 'N') {
+        gui::DrawTexture(plusMinusBtnRect[i], plus);
+      }
+    }
+
+    if (FitButton(nextBtnRect, startBtnLabel, rectButtonStyle)) {
+      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      StartRoutine(Utility::LoadSceneWithLoadingIndex(GAME_SCENE, 0.0f));
+    }
+  }
+
+  if (FitButton(backBtnRect, backBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    showChooseContextMenuButtons = true;
+    showChoosePeopleMenuButtons = false;
+  }
+}
+
+void MainMenu::LabelOnPanel(gui::Rect rect, const std::string& text) {
+  if (gui::IsRepaint()) {
+    // As wide as the text (at most the rectangle) and as tall as the text wrapped in it.
+    float width = std::min(rect.width, gui::CalcSize(text, gameLabelStyle).x);
+    float height = gui::CalcHeight(text, gameLabelStyle, rect.width);
+    gui::Box({rect.x - PANEL_MARGIN, rect.y, width + 2.0f * PANEL_MARGIN, height + PANEL_MARGIN}, "", gameSkin.box);
+  }
+  gui::Label(rect, text, gameLabelStyle);
+}

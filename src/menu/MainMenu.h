@@ -1,0 +1,141 @@
+#pragma once
+// MainMenu: the menu screen. From the title menu the group goes to the context choice (Custom
+// or Friends), then to the player choice, whose start button loads the game screen. The same
+// screen toggles sound, opens the credits and the two store links, and leads through a
+// rewarded video to the custom sentence editor. Its state is six flags:
+//
+//   state              ChooseContext ChoosePeople Credits GoToInsert InsertSentences DeleteSentence
+//   Title              -             -            -       -          -               -
+//   Context choice     x             -            -       -          -               -
+//   Player choice      -             x            -       -          -               -
+//   Credits            -             -            x       -          -               -
+//   Editor invitation  -             -            -       x          -               -
+//   Editor             -             -            -       -          x               -
+//   Delete question    -             -            -       -          x               x
+//
+// The back key walks back one state at a time and quits from the title menu. Nothing is kept
+// across scene loads: what outlives the screen goes through GameSettings.
+//
+// Sections: lifecycle and flow (MainMenu.cpp); layout (MenuLayout.cpp); styles
+// (MenuStyles.cpp); credits (MenuCredits.cpp); editor, delete question, invitation and the
+// rewarded video (MenuEditor.cpp).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Ads.h"
+#include "engine/Object.h"
+#include "gui/Style.h"
+#include "shell/AudioManager.h"
+
+class MainMenu : public engine::Component {
+ public:
+  // --- Limits ------------------------------------------------------------------------------------
+  static constexpr int32_t CREDITS_WINDOW_ID = 1;
+  static constexpr int32_t INSERT_SENTENCES_WINDOW_ID = 2;
+  static constexpr int32_t DELETE_SENTENCE_WINDOW_ID = 3;
+  static constexpr int32_t GOTO_INSERT_SENTENCES_WINDOW_ID = 4;
+  // Avatar slots of the player choice; a stored mask is walked no further than this.
+  static constexpr size_t MAX_PLAYERS = 12;
+  // The fewest players a game keeps: a tap never removes a player below it.
+  static constexpr int32_t MIN_PLAYERS = 2;
+  // The editor's text area, in code points.
+  static constexpr int NEW_SENTENCE_MAX_LENGTH = 140;
+
+  // --- Set by the scene ------------------------------------------------------------------------
+  bool clearPrefs = false;
+  gui::Skin gameSkin;
+
+  MainMenu();
+
+  // --- Lifecycle ---------------------------------------------------------------------------------
+  void OnCreated() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnGui() override;
+
+  // Requests the rewarded video when one is ready; a finished one opens the editor.
+  void ShowRewardedAd();
+
+  // --- The screen's operations -------------------------------------------------------------------
+  void Localization();
+  void MainMenuButtons();
+  void ChooseContextMenuButtons();
+  void ChoosePeopleMenuButtons();
+  void CreditsWindow(int id);
+  void InsertSentencesWindow(int id);
+  void DeleteSentenceWindow(int id);
+  void GoToInsertSentencesWindow(int id);
+  // What the advertising service reports for the rewarded video.
+  void HandleShowResult(engine::ShowResult result);
+  void MainMenuSpriteRectPositionAndSize();
+  void MenuButtonsSpriteRectPositionAndSize();
+  void CreditsSpriteRectPositionAndSize();
+  void DeleteSentenceSpriteRectPositionAndSize();
+  void InsertSentencesSpriteRectPositionAndSize();
+  void GoToInsertSentencesSpriteRectPositionAndSize();
+  void CustomStyles();
+
+  // --- Fields, in the order the screen declares them -----------------------------------------------
+  AudioManager* audioManager = nullptr;
+  std::string gameId;
+  bool testMode = false;
+  gui::Rect playRect, customizeRect, audioRect, creditsRect, exitRect, premiumRect, moreGamesRect, titleRect,
+      titleShadowRect;
+  std::string gameTitle, playBtnLabel, customizeBtnLabel, audioOnBtnLabel, audioOffBtnLabel, creditsBtnLabel,
+      exitBtnLabel, premiumBtnLabel, moreGamesBtnLabel;
+  gui::Rect creditsWindowRect, creditsBoxRect;
+  std::vector<gui::Rect> creditsLabelRect, creditsLinkButtonLabelRect;
+  gui::Rect exitCreditsRect;
+  bool showCreditsWindow = false;
+  std::vector<std::string> creditsLabel, creditsLinkButtonLabel;
+  gui::Rect insertSentencesWindowRect, dareTabRect, truthTabRect, newSentenceLabelRect, newSentenceTextAreaRect,
+      insertNewSentenceBtnRect, sentencesListViewRect, exitInsertSentencesRect, tapToDeleteLabelRect;
+  bool showInsertSentencesWindow = false;
+  std::string customizeDaresOrTruths = "D";
+  std::string newSentence;
+  std::vector<std::string> savedSentence;
+  gui::Vec2 scrollPosition;
+  std::string customizeDareTabLabel, customizeTruthTabLabel, saveNewDareBtnLabel, saveNewTruthBtnLabel, insertDareLabel,
+      insertTruthLabel, tapToDeleteLabel;
+  gui::Rect gameMenuLabelRect, warningNoCustomSentencesLabelRect, friendsBtnRect, customBtnRect;
+  std::vector<gui::Rect> avatarBtnRect, plusMinusBtnRect;
+  gui::Rect nextBtnRect, backBtnRect;
+  bool showChooseContextMenuButtons = false;
+  bool showChoosePeopleMenuButtons = false;
+  std::string peopleLabel, noCustomSentencesLabel, friendsBtnLabel, customBtnLabel, backBtnLabel, startBtnLabel;
+  int32_t peopleNumber = 0;
+  gui::Rect deleteSentenceWindowRect, deleteSentenceBoxRect, deleteSentenceLabelRect, deleteSentenceOkBtnRect,
+      deleteSentenceNoBtnRect;
+  bool showDeleteSentenceWindow = false;
+  int32_t deleteSentenceIndex = 0;
+  std::string deleteQuestionLabel, yesBtnLabel, noBtnLabel;
+  gui::Rect goToInsertSentencesWindowRect, goToInsertSentencesBoxRect, goToInsertSentencesLabelRect,
+      goToInsertSentencesOkBtnRect, goToInsertSentencesNoBtnRect;
+  bool showGoToInsertSentencesWindow = false;
+  std::string goToInsertSentencesLabel;
+  gui::Style rectButtonStyle, plateButtonStyle, disabledPlateButtonStyle, gameLabelStyle, gameLinkLabelStyle,
+      titleLabelStyle, titleShadowLabelStyle, textAreaStyle;
+
+  // gui::Button and gui::Label, with the font made smaller where the text would not fit the
+  // rectangle (a word never breaks in two): the style's size is the largest a text is drawn at.
+  // `room`, where given, is the space the text may take, from the rectangle's corner.
+  static bool FitButton(gui::Rect rect, std::string_view text, const gui::Style& style);
+  static bool FitButton(gui::Rect rect, std::string_view text, const gui::Style& style, gui::Rect room);
+  static void FitLabel(gui::Rect rect, std::string_view text, const gui::Style& style);
+  static void FitLabel(gui::Rect rect, std::string_view text, const gui::Style& style, gui::Rect room);
+
+ private:
+  // None of the panels that hide it is shown.
+  bool TitleMenuShown() const;
+  // The player choice's texts lie on the dark background: a panel of the skin's box goes
+  // under them, as tall as the text.
+  void LabelOnPanel(gui::Rect rect, const std::string& text);
+
+  // The video's result may come after this screen is gone (a scene load during the video):
+  // the callback holds this weakly and then does nothing.
+  std::shared_ptr<MainMenu*> self_;
+};

@@ -1,0 +1,198 @@
+// MainMenu: the way into the custom sentence editor (the invitation and the rewarded video),
+// the editor itself and its delete question.
+//
+// The custom lists are the group's own words: a sentence is stored exactly as typed, and only
+// the one the group confirms is ever removed. Sentences are joined by "|" in the store, so a
+// sentence with a "|" in it is refused.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/GameSettings.h"
+#include "engine/Log.h"
+#include "gui/Gui.h"
+#include "menu/MainMenu.h"
+
+namespace {
+
+constexpr int BUTTON_SOUND = 0;
+constexpr char SEPARATOR = '|';
+constexpr std::string_view WHITE_SPACE = " \t\n\r\f\v";
+
+// The items of a stored list, in order; the empty text gives one empty item.
+std::vector<std::string> Split(const std::string& list) {
+  std::vector<std::string> items(1);
+  for (char c : list) {
+    if (c == SEPARATOR) {
+      items.emplace_back();
+    } else {
+      items.back() += c;
+    }
+  }
+  return items;
+}
+
+// The first item alone, each further one preceded by the separator; none gives the empty text.
+std::string Joined(const std::vector<std::string>& items) {
+  std::string list;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += SEPARATOR;
+    list += items[i];
+  }
+  return list;
+}
+
+// The list `stored` with `sentence` appended.
+std::string Appended(const std::string& stored, const std::string& sentence) {
+  return stored.empty() ? sentence : stored + SEPARATOR + sentence;
+}
+
+}  // namespace
+
+// --- The rewarded video ----------------------------------------------------------------------------
+
+void MainMenu::ShowRewardedAd() {
+  if (!engine::Ads::IsReady(engine::Ads::REWARDED_PLACEMENT)) return;
+  std::weak_ptr<MainMenu*> menu = self_;
+  engine::Ads::Show(engine::Ads::REWARDED_PLACEMENT, [menu](engine::ShowResult result) {
+    if (auto alive = menu.lock()) (*alive)->HandleShowResult(result);
+  });
+}
+
+void MainMenu::HandleShowResult(engine::ShowResult result) {
+  switch (result) {
+    case engine::ShowResult::Failed: engine::Log::Error("Video failed to show."); break;
+    case engine::ShowResult::Skipped: engine::Log::Info("Video was skipped."); break;
+    case engine::ShowResult::Finished:
+      showInsertSentencesWindow = true;
+      engine::Log::Info("Video completed. Offer a reward to the player.");
+      break;
+  }
+}
+
+// --- Editor invitation -------------------------------------------------------------------------------
+
+void MainMenu::GoToInsertSentencesWindow(int id) {
+  (void)id;
+  gui::Box(goToInsertSentencesBoxRect, "", gameSkin.box);
+  FitLabel(goToInsertSentencesLabelRect, goToInsertSentencesLabel, gameLabelStyle);
+  if (FitButton(goToInsertSentencesOkBtnRect, yesBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    showGoToInsertSentencesWindow = false;
+    GameSettings::SaveFirstTimeCustomization(false);
+    ShowRewardedAd();
+  }
+  if (FitButton(goToInsertSentencesNoBtnRect, noBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    showGoToInsertSentencesWindow = false;
+    GameSettings::SaveFirstTimeCustomization(false);
+  }
+}
+
+// --- Sentence editor ---------------------------------------------------------------------------------
+
+void MainMenu::InsertSentencesWindow(int id) {
+  (void)id;
+  // The toolkit keeps no current skin: the scroll view below is handed gameSkin itself.
+
+  // A tap saves only a sentence that is not blank and has no separator, and never under an
+  // open question. newSentence is the text as the last pass left it.
+  auto saveCounts = [this] {
+    return newSentence.find_first_not_of(WHITE_SPACE) != std::string::npos &&
+           newSentence.find(SEPARATOR) == std::string::npos && !showDeleteSentenceWindow;
+  };
+  auto saved = [this] {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    newSentence.clear();
+    gui::FocusControl("");
+  };
+
+  // The tab switched by a tap shows from the next pass: this one still draws the old tab.
+  if (customizeDaresOrTruths == "D") {
+    FitLabel(dareTabRect, customizeDareTabLabel, rectButtonStyle);
+    if (FitButton(truthTabRect, customizeTruthTabLabel, rectButtonStyle)) {
+      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      customizeDaresOrTruths = "T";
+    }
+    FitLabel(newSentenceLabelRect, insertDareLabel, gameLabelStyle);
+    if (FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) && saveCounts()) {
+      GameSettings::SaveDares(Appended(GameSettings::LoadDares(), newSentence));
+      saved();
+    }
+    savedSentence = Split(GameSettings::LoadDares());
+  } else if (customizeDaresOrTruths == "T") {
+    if (FitButton(dareTabRect, customizeDareTabLabel, rectButtonStyle)) {
+      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      customizeDaresOrTruths = "D";
+    }
+    FitLabel(truthTabRect, customizeTruthTabLabel, rectButtonStyle);
+    FitLabel(newSentenceLabelRect, insertTruthLabel, gameLabelStyle);
+    if (FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) && saveCounts()) {
+      GameSettings::SaveTruths(Appended(GameSettings::LoadTruths(), newSentence));
+      saved();
+    }
+    savedSentence = Split(GameSettings::LoadTruths());
+  }
+
+  newSentence = gui::TextArea(newSentenceTextAreaRect, newSentence, NEW_SENTENCE_MAX_LENGTH, textAreaStyle);
+
+  gui::BeginArea(sentencesListViewRect, gameSkin.box);
+  scrollPosition = gui::BeginScrollView(scrollPosition, false, true, gameSkin);
+  gui::BeginVertical();
+  // Only the empty list is one empty item. Any other list shows all its items, an empty one
+  // among them too, so that nothing stored is hidden from the group.
+  bool emptyList = savedSentence.size() == 1 && savedSentence[0].empty();
+  if (!emptyList) {
+    for (size_t i = 0; i < savedSentence.size(); ++i) {
+      std::string row = std::to_string(i + 1) + ") " + savedSentence[i];
+      if (gui::LayoutButton(row, gameLabelStyle) && !showDeleteSentenceWindow) {
+        audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+        deleteSentenceIndex = static_cast<int32_t>(i);
+        showDeleteSentenceWindow = true;
+      }
+    }
+  }
+  gui::EndVertical();
+  gui::EndScrollView();
+  gui::EndArea();
+
+  FitLabel(tapToDeleteLabelRect, tapToDeleteLabel, gameLabelStyle);
+
+  if (FitButton(exitInsertSentencesRect, exitBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    showInsertSentencesWindow = false;
+  }
+}
+
+// --- Delete question -----------------------------------------------------------------------------------
+
+void MainMenu::DeleteSentenceWindow(int id) {
+  (void)id;
+  // The list may have changed by other means since the row was tapped: a question about a
+  // sentence that is no longer there closes without deleting anything.
+  if (deleteSentenceIndex < 0 || static_cast<size_t>(deleteSentenceIndex) >= savedSentence.size()) {
+    showDeleteSentenceWindow = false;
+    return;
+  }
+  auto index = static_cast<size_t>(deleteSentenceIndex);
+
+  gui::Box(deleteSentenceBoxRect, "", gameSkin.box);
+  FitLabel(deleteSentenceLabelRect, deleteQuestionLabel + savedSentence[index], gameLabelStyle);
+  if (FitButton(deleteSentenceOkBtnRect, yesBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    std::vector<std::string> kept = savedSentence;
+    kept.erase(kept.begin() + deleteSentenceIndex);
+    std::string rest = Joined(kept);
+    if (customizeDaresOrTruths == "D") {
+      GameSettings::SaveDares(rest);
+    } else if (customizeDaresOrTruths == "T") {
+      GameSettings::SaveTruths(rest);
+    }
+    showDeleteSentenceWindow = false;
+  }
+  if (FitButton(deleteSentenceNoBtnRect, noBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    showDeleteSentenceWindow = false;
+  }
+}

@@ -1,0 +1,120 @@
+// MainMenu: the eight styles, fresh copies of the skin's made at the start of every GUI pass
+// and sized by the screen-width band. From 1280 pixels wide the skin's own sizes stay.
+
+#include <algorithm>
+#include <string>
+
+#include "data/GameSettings.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "gui/Gui.h"
+#include "menu/MainMenu.h"
+
+namespace {
+
+// Custom style slots of the menu skin (slot 4, the avatars, is used as it is).
+constexpr size_t TITLE_SLOT = 0;
+constexpr size_t LABEL_SLOT = 1;
+constexpr size_t PLATE_SLOT = 2;
+constexpr size_t BUTTON_SLOT = 3;
+
+constexpr int SKIN_LINK_FONT_SIZE = 29;
+// The smallest size a text is fitted down to: below it a text overflows instead.
+constexpr int MIN_FITTED_FONT_SIZE = 9;
+constexpr gui::Color GREY{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr gui::Color LINK_TEAL{0.0745f, 0.435f, 0.545f, 1.0f};
+
+struct Band {
+  int buttonFont;  // rectangular and plate buttons
+  gui::Vec2 plateContentOffset;
+  gui::Edges border, margin, padding;  // rectangular and plate buttons
+  int labelFont;
+  int linkFont;
+  int titleFont;
+  int textAreaFont;
+};
+
+// Below 800, and from 800 to 1279 pixels wide. The bottom border of the middle band is 3.
+constexpr Band SMALL = {21, {0.0f, 2.0f}, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 1, 1}, 17, 11, 41, 17};
+constexpr Band MEDIUM = {34, {0.0f, 4.0f}, {4, 4, 4, 3}, {3, 3, 3, 3}, {4, 4, 2, 2}, 29, 21, 64, 29};
+
+// True when the text, wrapped as the style says, fits the rectangle and no word of it is wider
+// than the content.
+bool Fits(std::string_view text, const gui::Style& style, gui::Rect rect) {
+  if (gui::CalcHeight(text, style, rect.width) > rect.height) return false;
+  float width = rect.width - static_cast<float>(style.padding.left + style.padding.right);
+  gui::Style bare = style;
+  bare.padding = {};
+  for (size_t start = 0; start < text.size();) {
+    size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    if (end > start && gui::CalcSize(text.substr(start, end - start), bare).x > width) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+gui::Style Fitted(gui::Rect rect, std::string_view text, const gui::Style& style) {
+  gui::Style fitted = style;
+  fitted.fontSize = style.fontSize > 0 ? style.fontSize : gui::DEFAULT_FONT_SIZE;
+  while (fitted.fontSize > MIN_FITTED_FONT_SIZE && !Fits(text, fitted, rect)) --fitted.fontSize;
+  return fitted;
+}
+
+void SizeButton(gui::Style& style, const Band& band) {
+  style.fontSize = band.buttonFont;
+  style.border = band.border;
+  style.margin = band.margin;
+  style.padding = band.padding;
+}
+
+}  // namespace
+
+void MainMenu::CustomStyles() {
+  rectButtonStyle = gameSkin.customStyles[BUTTON_SLOT];
+  plateButtonStyle = gameSkin.customStyles[PLATE_SLOT];
+  gameLabelStyle = gameSkin.customStyles[LABEL_SLOT];
+  titleLabelStyle = gameSkin.customStyles[TITLE_SLOT];
+  textAreaStyle = gameSkin.textArea;
+  gameLinkLabelStyle = gameLabelStyle;
+  gameLinkLabelStyle.fontSize = SKIN_LINK_FONT_SIZE;
+
+  int w = engine::Screen::Width();
+  if (w < 1280) {
+    const Band& band = w < 800 ? SMALL : MEDIUM;
+    SizeButton(rectButtonStyle, band);
+    SizeButton(plateButtonStyle, band);
+    plateButtonStyle.contentOffset = band.plateContentOffset;
+    gameLabelStyle.fontSize = band.labelFont;
+    gameLinkLabelStyle.fontSize = band.linkFont;
+    titleLabelStyle.fontSize = band.titleFont;
+    textAreaStyle.fontSize = band.textAreaFont;
+  }
+
+  titleShadowLabelStyle = titleLabelStyle;
+  titleShadowLabelStyle.normal.textColor = GREY;
+
+  gameLinkLabelStyle.normal.textColor = LINK_TEAL;
+  // A missing font leaves the style without one, so the skin's (or the backend's) is used.
+  gameLinkLabelStyle.font = engine::Resources::LoadFont(std::string(GameSettings::FONT_PATH) + "RobotoBold");
+
+  disabledPlateButtonStyle = plateButtonStyle;
+  disabledPlateButtonStyle.normal.textColor = GREY;
+  disabledPlateButtonStyle.hover.textColor = GREY;
+}
+
+bool MainMenu::FitButton(gui::Rect rect, std::string_view text, const gui::Style& style) {
+  return FitButton(rect, text, style, rect);
+}
+
+bool MainMenu::FitButton(gui::Rect rect, std::string_view text, const gui::Style& style, gui::Rect room) {
+  // Only the repaint draws: input passes need no fitting.
+  return gui::Button(rect, text, gui::IsRepaint() ? Fitted(room, text, style) : style);
+}
+
+void MainMenu::FitLabel(gui::Rect rect, std::string_view text, const gui::Style& style) {
+  FitLabel(rect, text, style, rect);
+}
+
+void MainMenu::FitLabel(gui::Rect rect, std::string_view text, const gui::Style& style, gui::Rect room) {
+  if (gui::IsRepaint()) gui::Label(rect, text, Fitted(room, text, style));
+}
