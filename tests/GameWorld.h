@@ -10,6 +10,14 @@
 #include "gui/Gui.h"
 #include "scenes/Scenes.h"
 
+// A rectangle equal to the expected one in single precision (within 4 ulps per side).
+inline void ExpectRect(const gui::Rect& actual, gui::Rect expected) {
+  EXPECT_FLOAT_EQ(actual.x, expected.x);
+  EXPECT_FLOAT_EQ(actual.y, expected.y);
+  EXPECT_FLOAT_EQ(actual.width, expected.width);
+  EXPECT_FLOAT_EQ(actual.height, expected.height);
+}
+
 class GameWorld : public TestWorld {
  protected:
   // Registers the scenes and loads `scene` at `width` × `height`; runs its first frame.

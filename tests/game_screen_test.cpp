@@ -43,12 +43,6 @@ class GameScreen : public GameWorld {
   }
 };
 
-void ExpectRect(const gui::Rect& actual, gui::Rect expected) {
-  EXPECT_FLOAT_EQ(actual.x, expected.x);
-  EXPECT_FLOAT_EQ(actual.y, expected.y);
-  EXPECT_FLOAT_EQ(actual.width, expected.width);
-  EXPECT_FLOAT_EQ(actual.height, expected.height);
-}
 
 }  // namespace
 

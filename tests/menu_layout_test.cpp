@@ -9,12 +9,6 @@ namespace {
 
 class MenuLayout : public MenuWorld {};
 
-void ExpectRect(const gui::Rect& actual, gui::Rect expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3);
-  EXPECT_NEAR(actual.width, expected.width, 1e-3);
-  EXPECT_NEAR(actual.height, expected.height, 1e-3);
-}
 
 }  // namespace
 
