@@ -9,7 +9,6 @@ namespace {
 
 class MenuLayout : public MenuWorld {};
 
-
 }  // namespace
 
 TEST_F(MenuLayout, RectanglesAreTheFractionsOfTheScreenInTheExamples) {
