@@ -1,0 +1,303 @@
+// The web backend. Sections: the page's functions; opening; frame and input; drawing;
+// resources and text; sound; device services; log.
+
+#include "platform/web/WebBackend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/web/LocalStorage.h"
+#include "platform/web/StoragePrefStore.h"
+
+namespace platform::web {
+
+// --- The page's functions ----------------------------------------------------------------------
+// Each one is a thin call into the page's script (window.vortelloPage, web/page.js), which
+// keeps the canvas, the loaded pictures, sounds and fonts, and the queue of browser events.
+
+namespace {
+
+// The EM_JS bodies are JavaScript, which the C++ formatter would break (=== into == =).
+// clang-format off
+EM_JS(void, PageScreen, (int* size), {
+  const s = vortelloPage.screen();
+  HEAP32[size >> 2] = s[0];
+  HEAP32[(size >> 2) + 1] = s[1];
+});
+
+// One queued browser event: its type (0 when the queue is empty), its numbers in out[0..2] and
+// its typed text in `text`.
+EM_JS(int, PageNextEvent, (float* out, char* text, int capacity), {
+  const e = vortelloPage.nextEvent();
+  if (!e) return 0;
+  HEAPF32[out >> 2] = e.x || 0;
+  HEAPF32[(out >> 2) + 1] = e.y || 0;
+  HEAPF32[(out >> 2) + 2] = e.key || 0;
+  stringToUTF8(e.text || "", text, capacity);
+  return e.type;
+});
+
+EM_JS(void, PageBeginFrame, (), { vortelloPage.beginFrame(); });
+EM_JS(void, PageEndFrame, (), { vortelloPage.endFrame(); });
+EM_JS(void, PageFill,
+      (float x, float y, float w, float h, float r, float g, float b, float a, float rotation, float px, float py),
+      { vortelloPage.fill(x, y, w, h, r, g, b, a, rotation, px, py); });
+EM_JS(void, PageImage,
+      (int image, float sx, float sy, float sw, float sh, float x, float y, float w, float h, float alpha,
+       float rotation, float px, float py),
+      { vortelloPage.image(image, sx, sy, sw, sh, x, y, w, h, alpha, rotation, px, py); });
+EM_JS(void, PageText,
+      (const char* text, int font, int size, float x, float y, float r, float g, float b, float a, float rotation,
+       float px, float py),
+      { vortelloPage.text(UTF8ToString(text), font, size, x, y, r, g, b, a, rotation, px, py); });
+EM_JS(void, PagePushClip, (float x, float y, float w, float h), { vortelloPage.pushClip(x, y, w, h); });
+EM_JS(void, PagePopClip, (), { vortelloPage.popClip(); });
+
+// A loaded picture's id, with its size in size[0..1]; -1 when the page has none by that path.
+EM_JS(int, PageImageId, (const char* path, int* size), {
+  const found = vortelloPage.imageId(UTF8ToString(path));
+  if (found < 0) return -1;
+  const s = vortelloPage.imageSize(found);
+  HEAP32[size >> 2] = s[0];
+  HEAP32[(size >> 2) + 1] = s[1];
+  return found;
+});
+EM_JS(int, PageFontId, (const char* path), { return vortelloPage.fontId(UTF8ToString(path)); });
+EM_JS(float, PageAdvance, (int font, int size, int codePoint), { return vortelloPage.advance(font, size, codePoint); });
+EM_JS(float, PageLineHeight, (int font, int size), { return vortelloPage.lineHeight(font, size); });
+EM_JS(int, PageSoundId, (const char* path), { return vortelloPage.soundId(UTF8ToString(path)); });
+EM_JS(float, PageSoundSeconds, (int sound), { return vortelloPage.soundSeconds(sound); });
+EM_JS(int, PageHasAudio, (), { return vortelloPage.hasAudio() ? 1 : 0; });
+EM_JS(void, PagePlaySound, (int channel, int sound, int muted), { vortelloPage.playSound(channel, sound, !!muted); });
+EM_JS(void, PageMuteSound, (int channel, int muted), { vortelloPage.muteSound(channel, !!muted); });
+
+EM_JS(void, PageLanguage, (char* out, int capacity), { stringToUTF8(vortelloPage.language(), out, capacity); });
+EM_JS(void, PageOpenLink, (const char* url), { vortelloPage.openLink(UTF8ToString(url)); });
+EM_JS(void, PageGoodbye, (), { vortelloPage.goodbye(); });
+EM_JS(void, PageNeverSleep, (int on), { vortelloPage.neverSleep(!!on); });
+EM_JS(void, PageSpinner, (int on), { vortelloPage.spinner(!!on); });
+EM_JS(void, PageTextInput, (int on), { vortelloPage.textInput(!!on); });
+EM_JS(void, PageLog, (int error, const char* line), { vortelloPage.log(!!error, UTF8ToString(line)); });
+
+// clang-format on
+
+// The default font, as on the desktop: the style's font when it has none.
+constexpr const char* DEFAULT_FONT = "GUI/Fonts/RobotoBold";
+// Room for one typed chunk; the page never sends more in one event.
+constexpr int TEXT_CAPACITY = 512;
+constexpr int LANGUAGE_CAPACITY = 64;
+
+// The page's id of a resource, kept in the handle's native slot.
+std::shared_ptr<void> PageHandle(int id) { return std::make_shared<int>(id); }
+int PageId(const std::shared_ptr<void>& native) { return native ? *static_cast<const int*>(native.get()) : -1; }
+
+Key KeyOf(float code) {
+  // The page's codes are the Key enumerators' values.
+  int k = static_cast<int>(code);
+  if (k <= static_cast<int>(Key::None) || k > static_cast<int>(Key::Back)) return Key::None;
+  return static_cast<Key>(k);
+}
+
+}  // namespace
+
+// --- Opening -------------------------------------------------------------------------------------
+
+WebBackend::WebBackend() : start_(emscripten_get_now()) {
+  store_ = std::make_unique<StoragePrefStore>(std::make_unique<LocalStorage>(),
+                                              [this](std::string_view line) { WriteLog(LogLevel::Error, line); });
+  if (!PageHasAudio()) WriteLog(LogLevel::Error, "This browser has no Web Audio; the game plays silently");
+}
+
+// --- Frame and input ---------------------------------------------------------------------------
+
+double WebBackend::FrameTime() { return (emscripten_get_now() - start_) / 1000.0; }
+
+ScreenSize WebBackend::Screen() {
+  int size[2] = {0, 0};
+  PageScreen(size);
+  screen_ = {size[0], size[1]};
+  return screen_;
+}
+
+void WebBackend::PollEvents(std::vector<InputEvent>& events) {
+  float numbers[3];
+  char text[TEXT_CAPACITY];
+  for (;;) {
+    int type = PageNextEvent(numbers, text, TEXT_CAPACITY);
+    if (type == 0) break;
+    if (type > static_cast<int>(InputType::KeyUp) + 1) continue;
+    InputEvent event;
+    // The page's type codes are the InputType enumerators' values plus one.
+    event.type = static_cast<InputType>(type - 1);
+    switch (event.type) {
+      case InputType::PointerDown:
+      case InputType::PointerUp:
+      case InputType::PointerMove: event.position = {numbers[0], numbers[1]}; break;
+      case InputType::Scroll:
+        event.position = {numbers[0], numbers[1]};
+        event.scroll = {0.0f, numbers[2]};
+        break;
+      case InputType::Text: event.text = text; break;
+      case InputType::KeyDown:
+      case InputType::KeyUp:
+        event.key = KeyOf(numbers[2]);
+        if (event.key == Key::None) continue;
+        break;
+    }
+    events.push_back(std::move(event));
+  }
+}
+
+// --- Drawing -----------------------------------------------------------------------------------
+
+void WebBackend::Present(const DrawList& drawList) {
+  PageBeginFrame();
+  int clips = 0;
+  for (const DrawCommand& c : drawList) {
+    switch (c.op) {
+      case DrawOp::Fill:
+        PageFill(c.rect.x, c.rect.y, c.rect.width, c.rect.height, c.color.r, c.color.g, c.color.b, c.color.a,
+                 c.rotation, c.pivot.x, c.pivot.y);
+        break;
+      case DrawOp::Image:
+        if (c.texture && c.texture->native) {
+          DrawImage(PageId(c.texture->native),
+                    {0, 0, static_cast<float>(c.texture->width), static_cast<float>(c.texture->height)}, c.rect, c);
+        }
+        break;
+      case DrawOp::NineSlice: DrawNineSlice(c); break;
+      case DrawOp::Text: DrawText(c); break;
+      case DrawOp::PushClip:
+        // Each clip is already cut by the ones around it: the page only sets it.
+        PagePushClip(c.rect.x, c.rect.y, c.rect.width, c.rect.height);
+        ++clips;
+        break;
+      case DrawOp::PopClip:
+        if (clips > 0) {
+          PagePopClip();
+          --clips;
+        }
+        break;
+    }
+  }
+  PageEndFrame();
+}
+
+void WebBackend::DrawImage(int image, const Rect& source, const Rect& dest, const DrawCommand& c) {
+  if (image < 0 || dest.width <= 0 || dest.height <= 0) return;
+  PageImage(image, source.x, source.y, source.width, source.height, dest.x, dest.y, dest.width, dest.height, c.color.a,
+            c.rotation, c.pivot.x, c.pivot.y);
+}
+
+// As on the desktop: the edges keep their size, and never take more than half the target, so
+// small buttons keep their corners whole.
+void WebBackend::DrawNineSlice(const DrawCommand& c) {
+  if (!c.texture || !c.texture->native) return;
+  int image = PageId(c.texture->native);
+  auto tw = static_cast<float>(c.texture->width), th = static_cast<float>(c.texture->height);
+  float l = static_cast<float>(c.slices.left), r = static_cast<float>(c.slices.right);
+  float t = static_cast<float>(c.slices.top), b = static_cast<float>(c.slices.bottom);
+  float shrinkX = std::min(1.0f, c.rect.width / std::max(1.0f, l + r));
+  float shrinkY = std::min(1.0f, c.rect.height / std::max(1.0f, t + b));
+  float dl = l * shrinkX, dr = r * shrinkX, dt = t * shrinkY, db = b * shrinkY;
+  const float sx[4] = {0, l, tw - r, tw};
+  const float sy[4] = {0, t, th - b, th};
+  const float dx[4] = {c.rect.x, c.rect.x + dl, c.rect.x + c.rect.width - dr, c.rect.x + c.rect.width};
+  const float dy[4] = {c.rect.y, c.rect.y + dt, c.rect.y + c.rect.height - db, c.rect.y + c.rect.height};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      Rect dest{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (source.width > 0 && source.height > 0) DrawImage(image, source, dest, c);
+    }
+  }
+}
+
+void WebBackend::DrawText(const DrawCommand& c) {
+  if (c.text.empty() || c.fontSize <= 0) return;
+  int font = c.font ? PageId(c.font->native) : PageFontId(DEFAULT_FONT);
+  PageText(c.text.c_str(), font, c.fontSize, c.rect.x, c.rect.y, c.color.r, c.color.g, c.color.b, c.color.a, c.rotation,
+           c.pivot.x, c.pivot.y);
+}
+
+void WebBackend::SceneShown() { PageSpinner(0); }
+
+// --- Resources and text ----------------------------------------------------------------------
+
+Texture WebBackend::LoadTexture(std::string_view path) {
+  int size[2] = {0, 0};
+  int id = PageImageId(std::string(path).c_str(), size);
+  if (id < 0) return nullptr;
+  return std::make_shared<TextureData>(TextureData{std::string(path), size[0], size[1], PageHandle(id)});
+}
+
+Font WebBackend::LoadFont(std::string_view path) {
+  int id = PageFontId(std::string(path).c_str());
+  if (id < 0) return nullptr;
+  return std::make_shared<FontData>(FontData{std::string(path), PageHandle(id)});
+}
+
+float WebBackend::Advance(const Font& font, int fontSize, char32_t codePoint) {
+  uint64_t key = (std::hash<const void*>{}(font.get()) * 31 + static_cast<uint64_t>(fontSize)) << 21 | codePoint;
+  auto it = advances_.find(key);
+  if (it != advances_.end()) return it->second;
+  int id = font ? PageId(font->native) : PageFontId(DEFAULT_FONT);
+  float advance = PageAdvance(id, fontSize, static_cast<int>(codePoint));
+  advances_.emplace(key, advance);
+  return advance;
+}
+
+float WebBackend::LineHeight(const Font& font, int fontSize) {
+  return PageLineHeight(font ? PageId(font->native) : PageFontId(DEFAULT_FONT), fontSize);
+}
+
+// --- Sound -----------------------------------------------------------------------------------
+
+Clip WebBackend::LoadClip(std::string_view path) {
+  int id = PageSoundId(std::string(path).c_str());
+  if (id < 0) return nullptr;
+  return std::make_shared<ClipData>(ClipData{std::string(path), PageSoundSeconds(id), PageHandle(id)});
+}
+
+void WebBackend::PlaySound(int channel, const Clip& clip, bool muted) {
+  if (!clip || !clip->native) return;
+  PagePlaySound(channel, PageId(clip->native), muted ? 1 : 0);
+}
+
+void WebBackend::MuteSound(int channel, bool muted) { PageMuteSound(channel, muted ? 1 : 0); }
+
+// --- Device services ---------------------------------------------------------------------------
+
+std::string WebBackend::SystemLanguage() {
+  char language[LANGUAGE_CAPACITY];
+  PageLanguage(language, LANGUAGE_CAPACITY);
+  return language;
+}
+
+void WebBackend::OpenLink(std::string_view url) { PageOpenLink(std::string(url).c_str()); }
+
+void WebBackend::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  PageGoodbye();
+}
+
+void WebBackend::SetNeverSleep(bool neverSleep) { PageNeverSleep(neverSleep ? 1 : 0); }
+
+void WebBackend::StartActivityIndicator() { PageSpinner(1); }
+
+void WebBackend::SetTextInput(bool active) {
+  if (active == textInput_) return;
+  textInput_ = active;
+  PageTextInput(active ? 1 : 0);
+}
+
+// --- Log -----------------------------------------------------------------------------------------
+
+void WebBackend::WriteLog(LogLevel level, std::string_view line) {
+  PageLog(level == LogLevel::Error ? 1 : 0, std::string(line).c_str());
+}
+
+}  // namespace platform::web

@@ -1,0 +1,72 @@
+#pragma once
+// The web backend: the game on a page in a phone's browser, built to WebAssembly. The page's
+// script (web/page.js) owns the canvas, the pictures, sounds and font it loaded before the first
+// frame, and the browser's events; this backend reaches it through small EM_JS functions.
+//
+// Implements: the screen size as the canvas size in device pixels (following rotation and
+// resizing); pointer and touch input (one pointer; a cancelled touch taps nothing) and the
+// wheel; typing through a hidden input element that phones show their keyboard for, with
+// backspace, delete, enter, arrows, home and end; Escape and the browser's back button as the
+// back key; Canvas 2D drawing of pictures stretched and turned about a pivot, nine-slice
+// backgrounds, text runs in the web font with metrics from the canvas, solid fills and clips;
+// sounds through Web Audio (silent, with one log line, where the browser has none); the browser's
+// language as the system language; links in a new tab; the screen wake lock for never-sleep; a
+// CSS spinner as the activity indicator; a goodbye screen on quit; the debug log on the
+// browser's console; the preference store in local storage.
+// Leaves out: tinting pictures by colour (only their alpha is applied; the game tints none) and
+// screenshots for scripts (the browser test takes them).
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Backend.h"
+
+namespace platform::web {
+
+class WebBackend final : public Backend {
+ public:
+  // With the preference store in the page's local storage (memory when it cannot be used).
+  WebBackend();
+
+  double FrameTime() override;
+  void PollEvents(std::vector<InputEvent>& events) override;
+  ScreenSize Screen() override;
+  void Present(const DrawList& drawList) override;
+  void SceneShown() override;
+
+  Texture LoadTexture(std::string_view path) override;
+  Font LoadFont(std::string_view path) override;
+  Clip LoadClip(std::string_view path) override;
+  float Advance(const Font& font, int fontSize, char32_t codePoint) override;
+  float LineHeight(const Font& font, int fontSize) override;
+
+  void PlaySound(int channel, const Clip& clip, bool muted) override;
+  void MuteSound(int channel, bool muted) override;
+
+  std::string SystemLanguage() override;
+  void OpenLink(std::string_view url) override;
+  // Shows the goodbye screen; the main loop stops after this frame.
+  void Quit() override;
+  bool QuitRequested() override { return quit_; }
+  void SetNeverSleep(bool neverSleep) override;
+  void StartActivityIndicator() override;
+  void SetTextInput(bool active) override;
+
+  void WriteLog(LogLevel level, std::string_view line) override;
+  PrefStore& Prefs() override { return *store_; }
+
+ private:
+  void DrawImage(int image, const Rect& source, const Rect& dest, const DrawCommand& command);
+  void DrawNineSlice(const DrawCommand& command);
+  void DrawText(const DrawCommand& command);
+
+  std::unique_ptr<PrefStore> store_;
+  double start_ = 0.0;
+  ScreenSize screen_;
+  std::unordered_map<uint64_t, float> advances_;
+  bool textInput_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace platform::web

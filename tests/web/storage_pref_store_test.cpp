@@ -1,0 +1,166 @@
+// The web page's preference store over a fake local storage: typed entries, damaged entries,
+// and the fall back to memory when the storage is unavailable or full.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <map>
+
+#include "platform/web/StoragePrefStore.h"
+
+namespace {
+
+using platform::PrefValue;
+using platform::web::KeyValueStorage;
+using platform::web::StoragePrefStore;
+
+// A browser's storage, in memory, that can be turned off or filled up.
+struct Fake {
+  std::map<std::string, std::string> items;
+  bool available = true;
+  bool full = false;
+  int writes = 0;
+};
+
+class FakeStorage final : public KeyValueStorage {
+ public:
+  explicit FakeStorage(Fake& fake) : fake_(fake) {}
+  bool Available() override { return fake_.available; }
+  std::optional<std::string> Get(const std::string& key) override {
+    auto it = fake_.items.find(key);
+    if (it == fake_.items.end()) return std::nullopt;
+    return it->second;
+  }
+  bool Set(const std::string& key, const std::string& value) override {
+    if (fake_.full) return false;
+    ++fake_.writes;
+    fake_.items[key] = value;
+    return true;
+  }
+  void Remove(const std::string& key) override { fake_.items.erase(key); }
+  std::vector<std::string> Keys() override {
+    std::vector<std::string> keys;
+    // Not sorted, as a browser gives them.
+    for (auto it = fake_.items.rbegin(); it != fake_.items.rend(); ++it) keys.push_back(it->first);
+    return keys;
+  }
+
+ private:
+  Fake& fake_;
+};
+
+struct StoreTest : ::testing::Test {
+  Fake fake;
+  std::vector<std::string> log;
+  std::unique_ptr<StoragePrefStore> Open() {
+    return std::make_unique<StoragePrefStore>(std::make_unique<FakeStorage>(fake),
+                                              [this](std::string_view line) { log.emplace_back(line); });
+  }
+};
+
+TEST_F(StoreTest, EveryTypeReadsBackExactlyAsSaved) {
+  const std::vector<PrefValue> values = {
+      std::string(),
+      std::string("YYNNYYNNYYNN"),
+      std::string("i12"),
+      std::string("Già fatto | ✓\nzwei"),
+      int32_t{0},
+      int32_t{-1},
+      INT32_MIN,
+      INT32_MAX,
+      0.1f,
+      -3.5e-7f,
+      5.0f,
+      FLT_MAX,
+      FLT_MIN,
+      FLT_TRUE_MIN,
+  };
+  for (const PrefValue& value : values) {
+    auto store = Open();
+    ASSERT_TRUE(store->Set("k", value));
+    // A new store over the same storage: what a reload of the page sees.
+    auto reloaded = Open();
+    EXPECT_EQ(reloaded->Get("k"), value) << fake.items["vortello/k"];
+  }
+  EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+TEST_F(StoreTest, AnotherTypeGivesTheDefault) {
+  auto store = Open();
+  store->Set("People", std::string("YYNN"));
+  store->Set("Context", int32_t{2});
+  store->Set("Version", 5.0f);
+  EXPECT_EQ(store->GetInt("People", 7), 7);
+  EXPECT_EQ(store->GetString("Context", "none"), "none");
+  EXPECT_EQ(store->GetInt("Version", 3), 3);
+  EXPECT_EQ(store->GetFloat("Context", 1.5f), 1.5f);
+  EXPECT_EQ(store->GetString("Absent", "d"), "d");
+}
+
+TEST_F(StoreTest, DamagedEntriesReadAsAbsentAndAreLoggedOnce) {
+  const char* damaged[] = {"", "x", "i", "f", "i12x", "i 12", "i1.5", "i99999999999", "f1.5x", "fnan", "finf", "f 1"};
+  for (const char* text : damaged) fake.items[std::string("vortello/") + text] = text;
+  fake.items["vortello/good"] = "i4";
+  auto store = Open();
+  for (const char* text : damaged) {
+    EXPECT_FALSE(store->HasKey(text)) << '"' << text << '"';
+    EXPECT_EQ(store->GetInt(text, -5), -5) << '"' << text << '"';
+  }
+  ASSERT_EQ(store->Entries().size(), 1u);
+  EXPECT_EQ(store->Entries()[0].key, "good");
+  EXPECT_EQ(log.size(), std::size(damaged));
+  // Overwritten, an entry is sound again.
+  store->Set("i12x", int32_t{12});
+  EXPECT_EQ(store->GetInt("i12x", 0), 12);
+}
+
+TEST_F(StoreTest, AFullStorageKeepsEverythingInMemoryWithOneLine) {
+  auto store = Open();
+  store->Set("People", std::string("YYYN"));
+  store->Set("Context", int32_t{1});
+  fake.full = true;
+  int writes = fake.writes;
+
+  EXPECT_FALSE(store->Set("Friends Dares to hide ENG", std::string("92")));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("kept in memory"), std::string::npos) << log[0];
+  EXPECT_TRUE(store->InMemory());
+
+  // What was saved before and the save that failed are both there for the rest of the run.
+  EXPECT_TRUE(store->Set("Context", int32_t{2}));
+  EXPECT_EQ(store->GetString("People", ""), "YYYN");
+  EXPECT_EQ(store->GetString("Friends Dares to hide ENG", ""), "92");
+  EXPECT_EQ(store->GetInt("Context", 0), 2);
+  EXPECT_EQ(store->Entries().size(), 3u);
+  EXPECT_EQ(fake.writes, writes);
+  EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(StoreTest, UnavailableStorageIsMemoryFromTheStart) {
+  fake.available = false;
+  auto store = Open();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(store->InMemory());
+  EXPECT_TRUE(store->Set("Context", int32_t{1}));
+  EXPECT_EQ(store->GetInt("Context", 0), 1);
+  EXPECT_TRUE(fake.items.empty());
+  EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(StoreTest, EntriesAreSortedAndDeleteAllLeavesOtherPagesKeys) {
+  fake.items["other-page"] = "theirs";
+  auto store = Open();
+  store->Set("b", int32_t{2});
+  store->Set("a", std::string("1"));
+  store->Set("c", 3.0f);
+  std::vector<std::string> keys;
+  for (const auto& entry : store->Entries()) keys.push_back(entry.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c"}));
+
+  EXPECT_TRUE(store->DeleteAll());
+  EXPECT_TRUE(store->Entries().empty());
+  EXPECT_EQ(fake.items, (std::map<std::string, std::string>{{"other-page", "theirs"}}));
+}
+
+}  // namespace

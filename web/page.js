@@ -1,0 +1,577 @@
+// The page's half of the web backend (src/platform/web): it loads the pictures, sounds and font
+// before the first frame, owns the canvas, turns the browser's events into the game's, and
+// offers the functions that the backend's EM_JS calls reach as window.vortelloPage.
+//
+// Sections: loading; screen and drawing; input; sound; device services; log and test hook.
+"use strict";
+
+(() => {
+  const canvas = document.getElementById("game");
+  const ctx = canvas.getContext("2d", { alpha: false });
+  const measure = document.createElement("canvas").getContext("2d");
+  const typing = document.getElementById("typing");
+  const spinnerElement = document.getElementById("spinner");
+  const goodbyeElement = document.getElementById("goodbye");
+  const params = new URLSearchParams(location.search);
+
+  // The game's clear colour, as on the desktop.
+  const CLEAR = "rgb(20,15,31)";
+  // The family the web font is registered under, and what draws when it failed to load.
+  const FAMILY = "VortelloFont";
+  const FALLBACK_FONT = "bold {size}px sans-serif";
+  // At most this many log lines are kept for the test hook.
+  const LOG_LIMIT = 2000;
+  // Typed text goes to the game in pieces of at most this many UTF-16 units (the backend's
+  // buffer takes 512 bytes).
+  const TEXT_CHUNK = 100;
+
+  const logLines = [];
+  const images = []; // { image, width, height }
+  const imageIds = new Map();
+  const sounds = []; // { buffer }
+  const soundIds = new Map();
+  const fonts = []; // CSS family names, by font id
+  const fontIds = new Map();
+  const events = [];
+
+  function log(error, line) {
+    logLines.push({ level: error ? "error" : "info", text: line });
+    if (logLines.length > LOG_LIMIT) logLines.shift();
+    (error ? console.error : console.info)(line);
+  }
+
+  // --- Loading ---------------------------------------------------------------------------------
+
+  const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+  let audio = null;
+  try {
+    audio = AudioContextClass ? new AudioContextClass() : null;
+  } catch (e) {
+    audio = null;
+  }
+
+  function decodeSound(bytes) {
+    // Older browsers only know the callback form.
+    return new Promise((resolve, reject) => {
+      const promise = audio.decodeAudioData(bytes, resolve, reject);
+      if (promise && promise.then) promise.then(resolve, reject);
+    });
+  }
+
+  async function loadPicture(path) {
+    const image = new Image();
+    image.src = "assets/" + path + ".png";
+    await image.decode();
+    imageIds.set(path, images.length);
+    images.push({ image, width: image.naturalWidth, height: image.naturalHeight });
+  }
+
+  async function loadSound(path) {
+    if (!audio) return;
+    const response = await fetch("assets/" + path + ".wav");
+    if (!response.ok) throw new Error("HTTP " + response.status);
+    const buffer = await decodeSound(await response.arrayBuffer());
+    soundIds.set(path, sounds.length);
+    sounds.push({ buffer });
+  }
+
+  async function loadFont(path) {
+    const family = FAMILY + fonts.length;
+    const face = new FontFace(family, "url(assets/" + path + ".ttf)");
+    await face.load();
+    document.fonts.add(face);
+    fontIds.set(path, fonts.length);
+    fonts.push(family);
+  }
+
+  // Everything the game loads, before its first frame. A file that fails is logged and left
+  // out: the game then draws or plays nothing for it, as for any missing resource.
+  async function loadAssets() {
+    let list;
+    try {
+      const response = await fetch("assets.json");
+      if (!response.ok) throw new Error("HTTP " + response.status);
+      list = await response.json();
+    } catch (e) {
+      log(true, "Cannot read the list of pictures and sounds (assets.json: " + e.message + "); the game shows none");
+      return;
+    }
+    const jobs = [];
+    const each = (paths, load, kind) => {
+      for (const path of paths || []) {
+        jobs.push(load(path).catch((e) => log(true, "Cannot load the " + kind + " " + path + " (" + e + ")")));
+      }
+    };
+    each(list.pictures, loadPicture, "picture");
+    each(list.sounds, loadSound, "sound");
+    // Fonts one after another, so that their ids follow the list.
+    jobs.push(
+      (async () => {
+        for (const path of list.fonts || []) {
+          await loadFont(path).catch((e) => log(true, "Cannot load the font " + path + " (" + e + "); a system font is used"));
+        }
+      })()
+    );
+    await Promise.all(jobs);
+  }
+
+  const loaded = loadAssets();
+
+  // --- Screen and drawing ------------------------------------------------------------------------
+
+  let clipDepth = 0;
+  let firstFrame = null;
+
+  // The canvas follows its box on the page, in device pixels.
+  function screen() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    return [width, height];
+  }
+
+  function colour(r, g, b, a) {
+    const byte = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
+    return "rgba(" + byte(r) + "," + byte(g) + "," + byte(b) + "," + Math.min(1, Math.max(0, a)) + ")";
+  }
+
+  function fontString(font, size) {
+    return font >= 0 && font < fonts.length ? size + 'px "' + fonts[font] + '"' : FALLBACK_FONT.replace("{size}", size);
+  }
+
+  // Turns what the next call draws by `rotation` degrees clockwise about the pivot; true when
+  // the caller must restore.
+  function turn(rotation, px, py) {
+    if (!rotation) return false;
+    ctx.save();
+    ctx.translate(px, py);
+    ctx.rotate((rotation * Math.PI) / 180);
+    ctx.translate(-px, -py);
+    return true;
+  }
+
+  const ascents = new Map();
+  function fontMetrics(font, size) {
+    const key = font + "/" + size;
+    let m = ascents.get(key);
+    if (!m) {
+      measure.font = fontString(font, size);
+      const t = measure.measureText("Hg");
+      const ascent = t.fontBoundingBoxAscent !== undefined ? t.fontBoundingBoxAscent : size * 0.93;
+      const descent = t.fontBoundingBoxDescent !== undefined ? t.fontBoundingBoxDescent : size * 0.24;
+      m = { ascent, height: ascent + descent };
+      ascents.set(key, m);
+    }
+    return m;
+  }
+
+  // --- Input -------------------------------------------------------------------------------------
+  // Event types are the backend's InputType values plus one; key codes are its Key values.
+  const POINTER_DOWN = 1, POINTER_UP = 2, POINTER_MOVE = 3, SCROLL = 4, TEXT = 5, KEY_DOWN = 6, KEY_UP = 7;
+  const KEYS = { Backspace: 1, Delete: 2, Enter: 3, ArrowLeft: 4, ArrowRight: 5, Home: 6, End: 7 };
+  const BACK = 9;
+  // Far outside any screen: where a cancelled touch lets go, so that it taps nothing.
+  const NOWHERE = -1e6;
+
+  let pointerId = null;
+  let typingWanted = false;
+  let stopped = false;
+
+  function position(e) {
+    const box = canvas.getBoundingClientRect();
+    return {
+      x: ((e.clientX - box.left) * canvas.width) / Math.max(1, box.width),
+      y: ((e.clientY - box.top) * canvas.height) / Math.max(1, box.height),
+    };
+  }
+
+  function push(event) {
+    // Moves between two frames collapse into the last one.
+    const last = events[events.length - 1];
+    if (event.type === POINTER_MOVE && last && last.type === POINTER_MOVE) events.pop();
+    events.push(event);
+  }
+
+  function pushText(text) {
+    let i = 0;
+    while (i < text.length) {
+      let end = Math.min(text.length, i + TEXT_CHUNK);
+      // Never split a surrogate pair.
+      if (end < text.length && /[\uD800-\uDBFF]/.test(text[end - 1])) end++;
+      events.push({ type: TEXT, text: text.slice(i, end) });
+      i = end;
+    }
+  }
+
+  function pushKey(key) {
+    events.push({ type: KEY_DOWN, key });
+    events.push({ type: KEY_UP, key });
+  }
+
+  // The browser's back button is the game's back key: one history entry of our own is there to
+  // be taken. It is added in a user's gesture, since browsers skip entries added without one.
+  let backArmed = false;
+  function armBack() {
+    if (backArmed || stopped) return;
+    history.pushState({ vortello: true }, "");
+    backArmed = true;
+  }
+  window.addEventListener("popstate", () => {
+    if (!backArmed || stopped) return;
+    backArmed = false;
+    pushKey(BACK);
+    armBack();
+  });
+
+  // A gesture unlocks sound (browsers start it suspended) and arms the back button.
+  function gesture() {
+    if (audio && audio.state === "suspended") audio.resume().catch(() => {});
+    armBack();
+  }
+
+  canvas.addEventListener("pointerdown", (e) => {
+    if (stopped || !e.isPrimary || e.button > 0) return;
+    // No focus change, no mouse copies of the touch, no text selection.
+    e.preventDefault();
+    gesture();
+    pointerId = e.pointerId;
+    try {
+      canvas.setPointerCapture(e.pointerId);
+    } catch (err) {
+      // A pointer that is already gone: its up comes as a cancel.
+    }
+    push({ type: POINTER_DOWN, ...position(e) });
+  });
+  canvas.addEventListener("pointermove", (e) => {
+    if (stopped || !e.isPrimary) return;
+    push({ type: POINTER_MOVE, ...position(e) });
+  });
+  canvas.addEventListener("pointerup", (e) => {
+    if (stopped || e.pointerId !== pointerId) return;
+    pointerId = null;
+    const p = position(e);
+    push({ type: POINTER_UP, ...p });
+    // Phones open their keyboard only for a focus given inside the tap itself.
+    if (typingWanted || (Module._vortello_text_area_at && Module._vortello_text_area_at(p.x, p.y))) focusTyping();
+  });
+  canvas.addEventListener("pointercancel", (e) => {
+    if (e.pointerId !== pointerId) return;
+    pointerId = null;
+    push({ type: POINTER_UP, x: NOWHERE, y: NOWHERE });
+  });
+  canvas.addEventListener(
+    "wheel",
+    (e) => {
+      e.preventDefault();
+      const lines = e.deltaMode === 1 ? e.deltaY : e.deltaMode === 2 ? e.deltaY * 10 : e.deltaY / 40;
+      events.push({ type: SCROLL, ...position(e), key: lines });
+    },
+    { passive: false }
+  );
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+
+  window.addEventListener("keydown", (e) => {
+    if (stopped) return;
+    gesture();
+    if (e.key === "Escape") {
+      e.preventDefault();
+      if (!e.repeat) events.push({ type: KEY_DOWN, key: BACK });
+      return;
+    }
+    const key = KEYS[e.key];
+    if (key && document.activeElement === typing && !e.isComposing) {
+      // The game edits its own text; the hidden input stays as it is.
+      e.preventDefault();
+      events.push({ type: KEY_DOWN, key });
+    }
+  });
+  window.addEventListener("keyup", (e) => {
+    if (stopped) return;
+    if (e.key === "Escape") {
+      events.push({ type: KEY_UP, key: BACK });
+      return;
+    }
+    const key = KEYS[e.key];
+    if (key && document.activeElement === typing && !e.isComposing) events.push({ type: KEY_UP, key });
+  });
+
+  // Typing goes through the hidden input, so that phones show their keyboard. Its content is
+  // compared before and after each change: what went is that many backspaces, what came is
+  // typed text. This follows keyboards that compose and correct words as they go. The input
+  // always holds a few blanks first, so that a backspace has something to delete.
+  const SENTINEL = "  ";
+  const RESET_LENGTH = 64;
+  let typed = SENTINEL;
+  let composing = false;
+
+  function resetTyping() {
+    typing.value = SENTINEL;
+    typed = SENTINEL;
+    try {
+      typing.setSelectionRange(SENTINEL.length, SENTINEL.length);
+    } catch (e) {
+      // Not every input type keeps a selection; this one does.
+    }
+  }
+
+  function focusTyping() {
+    if (document.activeElement !== typing) {
+      resetTyping();
+      typing.focus({ preventScroll: true });
+    }
+  }
+
+  typing.addEventListener("input", () => {
+    const now = typing.value;
+    let same = 0;
+    while (same < typed.length && same < now.length && typed[same] === now[same]) same++;
+    const removed = Array.from(typed.slice(same)).length;
+    for (let i = 0; i < removed; i++) pushKey(KEYS.Backspace);
+    const added = now.slice(same);
+    if (added) pushText(added);
+    typed = now;
+    if (!composing && (!now.startsWith(SENTINEL) || now.length > RESET_LENGTH)) resetTyping();
+  });
+  typing.addEventListener("compositionstart", () => (composing = true));
+  typing.addEventListener("compositionend", () => {
+    composing = false;
+    if (!typing.value.startsWith(SENTINEL) || typing.value.length > RESET_LENGTH) resetTyping();
+  });
+  // A keyboard closed by the phone's own button: the game keeps its focus, and the next tap on
+  // the screen opens the keyboard again.
+  typing.addEventListener("blur", () => resetTyping());
+
+  // --- Sound -------------------------------------------------------------------------------------
+
+  const channels = new Map(); // channel -> { gain, source }
+
+  function channel(number) {
+    let c = channels.get(number);
+    if (!c) {
+      const gain = audio.createGain();
+      gain.connect(audio.destination);
+      c = { gain, source: null };
+      channels.set(number, c);
+    }
+    return c;
+  }
+
+  // --- Device services ---------------------------------------------------------------------------
+
+  let wantAwake = false;
+  let wakeLock = null;
+  let wakeLockLogged = false;
+
+  async function requestWakeLock() {
+    if (!("wakeLock" in navigator)) {
+      if (!wakeLockLogged) log(true, "This browser offers no screen wake lock; the screen may sleep during a game");
+      wakeLockLogged = true;
+      return;
+    }
+    try {
+      wakeLock = await navigator.wakeLock.request("screen");
+      wakeLock.addEventListener("release", () => (wakeLock = null));
+      if (!wantAwake) releaseWakeLock();
+    } catch (e) {
+      if (!wakeLockLogged) log(true, "The screen wake lock was refused (" + e.message + "); the screen may sleep");
+      wakeLockLogged = true;
+    }
+  }
+
+  function releaseWakeLock() {
+    if (wakeLock) wakeLock.release().catch(() => {});
+    wakeLock = null;
+  }
+
+  // A lock goes whenever the page is hidden; it comes back with the page.
+  document.addEventListener("visibilitychange", () => {
+    if (wantAwake && document.visibilityState === "visible" && !wakeLock) requestWakeLock();
+  });
+
+  const GOODBYE = {
+    it: ["Grazie per aver giocato!", "Gioca ancora"],
+    fr: ["Merci d'avoir joué !", "Rejouer"],
+    en: ["Thanks for playing!", "Play again"],
+  };
+
+  function language() {
+    return params.get("lang") || navigator.language || (navigator.languages && navigator.languages[0]) || "";
+  }
+
+  // --- The backend's functions -------------------------------------------------------------------
+
+  window.vortelloPage = {
+    option: (name) => params.get(name) || "",
+    screen,
+    nextEvent: () => events.shift() || null,
+
+    beginFrame() {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.imageSmoothingEnabled = true;
+      ctx.imageSmoothingQuality = "high";
+      ctx.fillStyle = CLEAR;
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      clipDepth = 0;
+    },
+    endFrame() {
+      while (clipDepth > 0) {
+        ctx.restore();
+        clipDepth--;
+      }
+      if (firstFrame === null) firstFrame = performance.now();
+    },
+    fill(x, y, w, h, r, g, b, a, rotation, px, py) {
+      const turned = turn(rotation, px, py);
+      ctx.fillStyle = colour(r, g, b, a);
+      ctx.fillRect(x, y, w, h);
+      if (turned) ctx.restore();
+    },
+    image(id, sx, sy, sw, sh, x, y, w, h, alpha, rotation, px, py) {
+      const picture = images[id];
+      if (!picture || alpha <= 0) return;
+      const turned = turn(rotation, px, py);
+      ctx.globalAlpha = Math.min(1, alpha);
+      ctx.drawImage(picture.image, sx, sy, sw, sh, x, y, w, h);
+      ctx.globalAlpha = 1;
+      if (turned) ctx.restore();
+    },
+    text(text, font, size, x, y, r, g, b, a, rotation, px, py) {
+      const turned = turn(rotation, px, py);
+      ctx.font = fontString(font, size);
+      if ("fontKerning" in ctx) ctx.fontKerning = "none";
+      ctx.textBaseline = "alphabetic";
+      ctx.fillStyle = colour(r, g, b, a);
+      ctx.fillText(text, x, y + fontMetrics(font, size).ascent);
+      if (turned) ctx.restore();
+    },
+    pushClip(x, y, w, h) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      clipDepth++;
+    },
+    popClip() {
+      if (clipDepth === 0) return;
+      ctx.restore();
+      clipDepth--;
+    },
+
+    imageId: (path) => (imageIds.has(path) ? imageIds.get(path) : -1),
+    imageSize: (id) => [images[id].width, images[id].height],
+    fontId: (path) => (fontIds.has(path) ? fontIds.get(path) : -1),
+    advance(font, size, codePoint) {
+      measure.font = fontString(font, size);
+      // Layout adds up advances; drawing must not kern them differently.
+      if ("fontKerning" in measure) measure.fontKerning = "none";
+      return measure.measureText(String.fromCodePoint(codePoint)).width;
+    },
+    lineHeight: (font, size) => fontMetrics(font, size).height,
+
+    hasAudio: () => audio !== null,
+    soundId: (path) => (soundIds.has(path) ? soundIds.get(path) : -1),
+    soundSeconds: (id) => sounds[id].buffer.duration,
+    playSound(number, id, muted) {
+      if (!audio || !sounds[id]) return;
+      const c = channel(number);
+      if (c.source) {
+        try {
+          c.source.stop();
+        } catch (e) {
+          // Already over.
+        }
+      }
+      const source = audio.createBufferSource();
+      source.buffer = sounds[id].buffer;
+      source.connect(c.gain);
+      c.gain.gain.value = muted ? 0 : 1;
+      source.start();
+      c.source = source;
+    },
+    muteSound(number, muted) {
+      if (audio && channels.has(number)) channels.get(number).gain.gain.value = muted ? 0 : 1;
+    },
+
+    language,
+    openLink(url) {
+      // The engine passes only these; the page checks again before the browser sees it.
+      if (!/^(https?:\/\/|mailto:)[^\s"'<>]+$/i.test(url)) {
+        log(true, "Refused to open the link " + url);
+        return;
+      }
+      const link = document.createElement("a");
+      link.href = url;
+      link.rel = "noopener noreferrer";
+      if (!/^mailto:/i.test(url)) link.target = "_blank";
+      link.click();
+    },
+    neverSleep(on) {
+      wantAwake = on;
+      if (on) requestWakeLock();
+      else releaseWakeLock();
+    },
+    spinner: (on) => spinnerElement.classList.toggle("on", on),
+    textInput(on) {
+      typingWanted = on;
+      if (!on && document.activeElement === typing) typing.blur();
+    },
+    goodbye() {
+      stopped = true;
+      const words = GOODBYE[language().slice(0, 2).toLowerCase()] || GOODBYE.en;
+      goodbyeElement.querySelector("p").textContent = words[0];
+      goodbyeElement.querySelector("button").textContent = words[1];
+      document.body.classList.add("gone");
+      spinnerElement.classList.remove("on");
+      typing.blur();
+      releaseWakeLock();
+      if (audio) audio.suspend().catch(() => {});
+      // Our history entry goes too: the next back leaves the page.
+      if (backArmed) history.back();
+      backArmed = false;
+    },
+    stopped() {
+      window.vortelloStopped = true;
+    },
+    log,
+  };
+
+  goodbyeElement.querySelector("button").addEventListener("click", () => location.reload());
+
+  // --- Test hook -----------------------------------------------------------------------------------
+  // For the browser test, and for anyone curious at the console: the same JSON lines as the
+  // scripted runner's `dump`, the current scene, the debug log, and the first frame's time in
+  // milliseconds after the page's navigation started.
+  const ready = () => firstFrame !== null;
+  window.vortelloDump = () => (ready() ? Module.UTF8ToString(Module._vortello_dump()) : "");
+  window.vortelloScene = () => (ready() ? Module.UTF8ToString(Module._vortello_scene()) : "");
+  window.vortelloLog = () => logLines.slice();
+  window.vortelloFirstFrame = () => firstFrame;
+
+  // --- The program -------------------------------------------------------------------------------
+
+  window.Module = {
+    // main waits for the pictures, sounds and font.
+    preRun: [
+      () => {
+        Module.addRunDependency("vortello-assets");
+        loaded.then(() => Module.removeRunDependency("vortello-assets"));
+      },
+    ],
+    print: (line) => console.info(line),
+    printErr: (line) => console.error(line),
+    onAbort(what) {
+      log(true, "The game stopped: " + what);
+      document.body.classList.add("failed");
+    },
+  };
+
+  // Offline play once the page has been seen; browsers allow it on https and on localhost.
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("sw.js").catch((e) => log(true, "No offline play: " + e.message));
+  }
+})();
