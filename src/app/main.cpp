@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/Script.h"
@@ -158,7 +159,13 @@ std::string DefaultDataDir() {
 
 // Everything after the backend: settings, scenes, the first scene.
 void StartGame(const Options& o) {
-  if (o.seed) engine::Random::Seed(*o.seed);
+  if (o.seed) {
+    engine::Random::Seed(*o.seed);
+  } else if (o.script.empty()) {
+    // A game played by people spins differently every time; a script keeps the fixed seed so
+    // that it replays exactly.
+    engine::Random::Seed((static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
+  }
   if (o.adReadyDelay) engine::Ads::SetReadyDelay(*o.adReadyDelay);
   if (o.adVideoLength) engine::Ads::SetVideoLength(*o.adVideoLength);
   RegisterScenes(o.scenes);
