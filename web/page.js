@@ -2,7 +2,8 @@
 // before the first frame, owns the canvas, turns the browser's events into the game's, and
 // offers the functions that the backend's EM_JS calls reach as window.vortelloPage.
 //
-// Sections: loading; screen and drawing; input; sound; device services; log and test hook.
+// Sections: loading; screen and drawing (with the turn of a portrait page); input; sound; device
+// services; log and test hook.
 "use strict";
 
 (() => {
@@ -122,8 +123,43 @@
   let clipDepth = 0;
   let firstFrame = null;
 
-  // The canvas follows its box on the page, in device pixels.
+  // The game is laid out for a landscape screen. A page taller than wide is shown turned: the
+  // stage (page.css) is laid out landscape and turned a quarter clockwise, so that a phone turned
+  // counter-clockwise, the usual landscape, shows the game upright. The canvas's drawing buffer,
+  // the game's screen, is then landscape too, and taps go through the same turn (position below).
+  let turned = false;
+  function followOrientation() {
+    // The layout viewport, which most phones leave as it is while their keyboard shows.
+    const view = document.documentElement;
+    const portrait = view.clientHeight > view.clientWidth;
+    if (portrait !== turned) {
+      turned = portrait;
+      document.body.classList.toggle("turned", turned);
+    }
+  }
+  window.addEventListener("resize", followOrientation);
+  window.addEventListener("orientationchange", followOrientation);
+  followOrientation();
+
+  // Where the browser allows it, in fullscreen (an installed page, mostly), the screen itself is
+  // held in landscape; the turn covers every other case.
+  function lockLandscape() {
+    const orientation = window.screen.orientation;
+    const fullscreen = document.fullscreenElement || window.matchMedia("(display-mode: fullscreen)").matches;
+    if (!fullscreen || !orientation || typeof orientation.lock !== "function") return;
+    try {
+      orientation.lock("landscape").catch(() => {});
+    } catch (e) {
+      // Refused at once by some browsers; the turn stands in.
+    }
+  }
+  document.addEventListener("fullscreenchange", lockLandscape);
+  lockLandscape();
+
+  // The canvas follows its box on the page, in device pixels; its box is the stage's, before the
+  // turn, so it is landscape on a turned page.
   function screen() {
+    followOrientation();
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
@@ -181,11 +217,18 @@
   let typingWanted = false;
   let stopped = false;
 
+  // A point of the page in canvas pixels. On a turned page the canvas's left edge runs along the
+  // top of its box and its top edge along the box's right.
   function position(e) {
     const box = canvas.getBoundingClientRect();
+    let x = e.clientX - box.left;
+    let y = e.clientY - box.top;
+    let across = box.width;
+    let down = box.height;
+    if (turned) [x, y, across, down] = [y, box.width - x, box.height, box.width];
     return {
-      x: ((e.clientX - box.left) * canvas.width) / Math.max(1, box.width),
-      y: ((e.clientY - box.top) * canvas.height) / Math.max(1, box.height),
+      x: (x * canvas.width) / Math.max(1, across),
+      y: (y * canvas.height) / Math.max(1, down),
     };
   }
 

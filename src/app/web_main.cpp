@@ -134,7 +134,7 @@ EMSCRIPTEN_KEEPALIVE const char* vortello_dump() {
 
 EMSCRIPTEN_KEEPALIVE const char* vortello_scene() { return engine::Scenes::Current().c_str(); }
 
-// Whether the last repaint pass drew a text area at this point (device pixels). The page asks
+// Whether the last repaint pass drew a text area at this point (canvas pixels). The page asks
 // while it handles a tap, so that the phone's keyboard opens in the tap itself: browsers open it
 // only for a focus given inside a user's gesture.
 EMSCRIPTEN_KEEPALIVE int vortello_text_area_at(float x, float y) {

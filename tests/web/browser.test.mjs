@@ -103,7 +103,34 @@ async function waitScene(page, name, timeout = 15000) {
 }
 
 const button = (text) => (els) => els.find((e) => e.kind === "button" && e.text === text);
+const avatars = (els) => els.filter((e) => /^Models\/Sprites\/\d+$/.test(e.texture));
 const enabled = (e) => e && e.color[0] === 1 && e.color[1] === 1 && e.color[2] === 1;
+
+// Where a point of the canvas, in its pixels as the dump gives them, is on the page, in CSS
+// pixels. A page taller than wide shows the canvas turned a quarter clockwise: its left edge
+// along the top of the page, its top edge along the right.
+function onPage(page, [x, y]) {
+  const ratio = page.shape.deviceScaleFactor;
+  const { width, height } = page.viewportSize();
+  return height > width ? [width - y / ratio, x / ratio] : [x / ratio, y / ratio];
+}
+
+// The corners of an element's box as the page lays it out, turns included, in CSS pixels: its
+// top left, top right, bottom right and bottom left.
+async function corners(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root } = await cdp.send("DOM.getDocument");
+    const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+    const [quad] = (await cdp.send("DOM.getContentQuads", { nodeId })).quads;
+    return [0, 2, 4, 6].map((i) => [quad[i], quad[i + 1]]);
+  } finally {
+    await cdp.detach();
+  }
+}
+
+const near = (actual, expected, what) =>
+  assert.ok(actual.every((v, i) => Math.abs(v - expected[i]) < 0.5), `${what}: ${actual} is not at ${expected}`);
 
 // Taps the middle of an element, turned as it is drawn, with a finger or the mouse.
 async function tap(page, element) {
@@ -115,10 +142,9 @@ async function tap(page, element) {
     const [px, py] = element.pivot;
     [cx, cy] = [px + (cx - px) * Math.cos(a) - (cy - py) * Math.sin(a), py + (cx - px) * Math.sin(a) + (cy - py) * Math.cos(a)];
   }
-  // The dump is in device pixels; the page is tapped in CSS pixels.
-  const ratio = page.shape.deviceScaleFactor;
-  if (page.shape.hasTouch) await page.touchscreen.tap(cx / ratio, cy / ratio);
-  else await page.mouse.click(cx / ratio, cy / ratio);
+  const [pageX, pageY] = onPage(page, [cx, cy]);
+  if (page.shape.hasTouch) await page.touchscreen.tap(pageX, pageY);
+  else await page.mouse.click(pageX, pageY);
 }
 
 async function tapButton(page, text) {
@@ -131,16 +157,24 @@ async function videoToItsEnd(page) {
   await waitFor(page, "the end of the house video", (els) => !els.some((e) => e.window === 9000), 10000);
 }
 
-// The phone's screens, for the README.
+// The phone's screens, held as it is at the time, for the README.
 async function screenshot(page, what) {
-  if (SCREENSHOTS && page.shape === PHONE) await page.screenshot({ path: join(SCREENSHOTS, `web-${page.shape.name}-${what}.png`) });
+  if (!SCREENSHOTS || page.shape !== PHONE) return;
+  const { width, height } = page.viewportSize();
+  await page.screenshot({ path: join(SCREENSHOTS, `web-${width}x${height}-${what}.png`) });
 }
 
 // --- A turn ------------------------------------------------------------------------------------
 
-// From the title menu: Play, Friends, Start, past the game's start-up video, then the bottle,
-// the wait while it spins, and Dare. Returns the dare drawn in the sentence box.
+// From the title menu: Play, Friends, Start, past the game's start-up video, then a spin.
+// Returns the dare drawn in the sentence box.
 async function playTurn(page) {
+  await toTheGame(page);
+  return spin(page);
+}
+
+// From the title menu to the game's bottle: Play, Friends, Start, past the start-up video.
+async function toTheGame(page) {
   await waitScene(page, "Main Menu");
   await tapButton(page, "Play");
   await tapButton(page, "Friends");
@@ -151,6 +185,10 @@ async function playTurn(page) {
     els.find((e) => (e.kind === "button" && e.text === "Skip") || e.text === "Welcome! Click the bottle to play!")
   );
   if (skipOrBottle.text === "Skip") await tap(page, skipOrBottle);
+}
+
+// The bottle, the wait while it spins, and Dare. Returns the dare drawn in the sentence box.
+async function spin(page) {
   const bottle = await waitFor(page, "the bottle, with nothing over it", (els) =>
     els.some((e) => e.window === 9000) ? null : els.find((e) => e.kind === "button" && e.texture === "GUI/Skin/tap_area")
   );
@@ -224,6 +262,47 @@ for (const shape of [PHONE, DESKTOP]) {
   });
 }
 
+describe("a phone held either way", () => {
+  test("the game sees a landscape screen with the whole ring, and follows a rotation", async () => {
+    const { context, page } = await open(PHONE);
+    const ratio = PHONE.deviceScaleFactor;
+    try {
+      await page.goto(server.url + "?start-ad=off");
+      await loaded(page);
+      await toTheGame(page);
+      let dare = null;
+      // Upright, sideways, and upright again; a spin by taps after each rotation.
+      for (const [step, [width, height]] of [[412, 915], [915, 412], [412, 915]].entries()) {
+        const at = `at ${width} x ${height}`;
+        await page.setViewportSize({ width, height });
+        // A few frames at the new size.
+        await page.evaluate(() => new Promise((done) => {
+          let frames = 3;
+          const next = () => (--frames ? requestAnimationFrame(next) : done());
+          requestAnimationFrame(next);
+        }));
+        const screen = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
+        assert.deepEqual(screen, [Math.max(width, height) * ratio, Math.min(width, height) * ratio], `a landscape screen ${at}`);
+        const [w, h] = screen;
+        const laidOut = await corners(page, "#game");
+        [[0, 0], [w, 0], [w, h], [0, h]].forEach((corner, i) => near(laidOut[i], onPage(page, corner), `the canvas's corner ${corner} ${at}`));
+        const ring = avatars(await elements(page));
+        assert.ok(ring.length >= 2, `the ring's players ${at}`);
+        for (const { rect: [x, y, side] } of ring) {
+          assert.ok(x >= 0 && y >= 0 && x + side <= w && y + side <= h, `an avatar at ${[x, y, side]} inside ${w} x ${h} ${at}`);
+        }
+        if (step === 0) continue;
+        const next = await spin(page);
+        assert.notEqual(next, dare, `a new dare ${at}`);
+        dare = next;
+        if (width > height) await screenshot(page, "game");
+      }
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe("the editor", () => {
   test("a custom dare typed after the house video is there after a reload", async () => {
     const { context, page } = await open(PHONE);
@@ -280,6 +359,9 @@ describe("the back key", () => {
       assert.equal(await page.locator("#goodbye p").textContent(), "Thanks for playing!");
       assert.ok(await page.locator("#goodbye").isVisible());
       assert.ok(!(await page.locator("#game").isVisible()));
+      // Turned with the game, so that it reads upright on the phone held sideways.
+      const [topLeft] = await corners(page, "#goodbye");
+      near(topLeft, [PHONE.viewport.width, 0], "the goodbye screen's top left corner");
     } finally {
       await context.close();
     }

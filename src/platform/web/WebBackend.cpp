@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/NineSlice.h"
 #include "platform/web/LocalStorage.h"
 #include "platform/web/StoragePrefStore.h"
 
@@ -191,28 +192,12 @@ void WebBackend::DrawImage(int image, const Rect& source, const Rect& dest, cons
             c.rotation, c.pivot.x, c.pivot.y);
 }
 
-// As on the desktop: the edges keep their size, and never take more than half the target, so
-// small buttons keep their corners whole.
 void WebBackend::DrawNineSlice(const DrawCommand& c) {
   if (!c.texture || !c.texture->native) return;
   int image = PageId(c.texture->native);
-  auto tw = static_cast<float>(c.texture->width), th = static_cast<float>(c.texture->height);
-  float l = static_cast<float>(c.slices.left), r = static_cast<float>(c.slices.right);
-  float t = static_cast<float>(c.slices.top), b = static_cast<float>(c.slices.bottom);
-  float shrinkX = std::min(1.0f, c.rect.width / std::max(1.0f, l + r));
-  float shrinkY = std::min(1.0f, c.rect.height / std::max(1.0f, t + b));
-  float dl = l * shrinkX, dr = r * shrinkX, dt = t * shrinkY, db = b * shrinkY;
-  const float sx[4] = {0, l, tw - r, tw};
-  const float sy[4] = {0, t, th - b, th};
-  const float dx[4] = {c.rect.x, c.rect.x + dl, c.rect.x + c.rect.width - dr, c.rect.x + c.rect.width};
-  const float dy[4] = {c.rect.y, c.rect.y + dt, c.rect.y + c.rect.height - db, c.rect.y + c.rect.height};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-      Rect dest{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-      if (source.width > 0 && source.height > 0) DrawImage(image, source, dest, c);
-    }
-  }
+  SlicePieces slices =
+      NineSlicePieces(static_cast<float>(c.texture->width), static_cast<float>(c.texture->height), c.slices, c.rect);
+  for (int i = 0; i < slices.count; ++i) DrawImage(image, slices.pieces[i].source, slices.pieces[i].dest, c);
 }
 
 void WebBackend::DrawText(const DrawCommand& c) {

@@ -4,8 +4,9 @@
 // frame, and the browser's events; this backend reaches it through small EM_JS functions.
 //
 // Implements: the screen size as the canvas size in device pixels (following rotation and
-// resizing); pointer and touch input (one pointer; a cancelled touch taps nothing) and the
-// wheel; typing through a hidden input element that phones show their keyboard for, with
+// resizing), landscape on a portrait page too, which shows the canvas turned a quarter; pointer
+// and touch input in canvas pixels, through that turn (one pointer; a cancelled touch taps
+// nothing) and the wheel; typing through a hidden input element that phones show their keyboard for, with
 // backspace, delete, enter, arrows, home and end; Escape and the browser's back button as the
 // back key; Canvas 2D drawing of pictures stretched and turned about a pivot, nine-slice
 // backgrounds, text runs in the web font with metrics from the canvas, solid fills and clips;
