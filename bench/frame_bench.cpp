@@ -13,7 +13,7 @@ namespace {
 
 class HundredControls : public engine::Component {
  public:
-  void OnGui() override {
+  void OnGuiPass() override {
     for (int i = 0; i < 50; ++i) {
       float y = static_cast<float>(i) * 9.0f;
       gui::Label({10, y, 300, 9}, "Label number " + std::to_string(i), style_);

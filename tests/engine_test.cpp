@@ -31,7 +31,7 @@ class Recorder : public engine::Component {
   void OnCreated() override { Note("created"); }
   void OnFirstFrame() override { Note("first"); }
   void OnFrame() override { Note("frame"); }
-  void OnGui() override { Note("gui"); }
+  void OnGuiPass() override { Note("gui"); }
 
  private:
   void Note(const char* what) {

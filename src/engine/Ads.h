@@ -49,7 +49,7 @@ class Ads {
 
   // Called by the engine: the video's clock every frame, its window in every GUI pass.
   static void Update();
-  static void OnGui();
+  static void OnGuiPass();
   static void Reset();
 };
 

@@ -218,8 +218,8 @@ void DrawWorld(platform::DrawList& list) {
 void GuiPass(const platform::InputEvent* event) {
   World& world = TheWorld();
   gui::BeginPass(event, {static_cast<float>(world.screen.width), static_cast<float>(world.screen.height)});
-  ForEachComponent([](Component& c) { c.OnGui(); });
-  Ads::OnGui();
+  ForEachComponent([](Component& c) { c.OnGuiPass(); });
+  Ads::OnGuiPass();
   gui::EndPass();
 }
 

@@ -4,7 +4,7 @@
 //   OnCreated     right when its scene is built, once every object of the scene exists
 //   OnFirstFrame  once, before its first frame callback
 //   OnFrame       every frame, before the frame's GUI passes
-//   OnGui         in every GUI pass (one per input event of the frame, then the repaint)
+//   OnGuiPass     in every GUI pass (one per input event of the frame, then the repaint)
 // Components find their siblings by type. Objects live in the engine; game code holds them by
 // reference only while the scene lives.
 
@@ -28,7 +28,7 @@ class Component {
   virtual void OnCreated() {}
   virtual void OnFirstFrame() {}
   virtual void OnFrame() {}
-  virtual void OnGui() {}
+  virtual void OnGuiPass() {}
 
   Object& GetObject() const { return *object_; }
   // The first component of type T on the same object, or nullptr.

@@ -66,7 +66,7 @@ void GameGUI::OnFrame() {
   }
 }
 
-void GameGUI::OnGui() {
+void GameGUI::OnGuiPass() {
   CustomStyles();
   ShowPeople();
   GameButtons();

@@ -32,7 +32,7 @@ class GameGUI : public engine::Component {
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnGui() override;
+  void OnGuiPass() override;
 
   // --- The screen's operations --------------------------------------------------------------------
   void Localization();

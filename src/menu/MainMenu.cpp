@@ -127,7 +127,7 @@ void MainMenu::OnFrame() {
   if (showGoToInsertSentencesWindow) GoToInsertSentencesSpriteRectPositionAndSize();
 }
 
-void MainMenu::OnGui() {
+void MainMenu::OnGuiPass() {
   CustomStyles();
   if (TitleMenuShown()) MainMenuButtons();
   if (showChooseContextMenuButtons) ChooseContextMenuButtons();

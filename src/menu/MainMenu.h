@@ -55,7 +55,7 @@ class MainMenu : public engine::Component {
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnGui() override;
+  void OnGuiPass() override;
 
   // Requests the rewarded video when one is ready; a finished one opens the editor.
   void ShowRewardedAd();

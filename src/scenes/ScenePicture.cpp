@@ -6,7 +6,7 @@
 #include "engine/Screen.h"
 #include "gui/Gui.h"
 
-void ScenePicture::OnGui() {
+void ScenePicture::OnGuiPass() {
   platform::Texture picture = engine::Resources::LoadTexture(path_);
   if (!picture || picture->width <= 0 || picture->height <= 0) return;
   auto w = static_cast<float>(engine::Screen::Width());

@@ -9,7 +9,7 @@
 class ScenePicture : public engine::Component {
  public:
   ScenePicture(std::string path, float widthFraction) : path_(std::move(path)), widthFraction_(widthFraction) {}
-  void OnGui() override;
+  void OnGuiPass() override;
 
  private:
   std::string path_;

@@ -156,7 +156,7 @@ void Ads::Update() {
   }
 }
 
-void Ads::OnGui() {
+void Ads::OnGuiPass() {
   Service& service = TheService();
   if (!service.showing) return;
   auto w = static_cast<float>(Screen::Width());
