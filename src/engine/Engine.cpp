@@ -31,7 +31,6 @@ struct RunningRoutine {
 };
 
 struct World {
-  std::vector<std::unique_ptr<Object>> objects;
   std::map<std::string, Scenes::Builder, std::less<>> builders;
   std::string currentScene;
   std::string pendingScene;
@@ -45,6 +44,8 @@ struct World {
   bool backReleased = false;
   // Objects added by the scene being built, waiting for their OnCreated.
   std::vector<Object*> building;
+  // Last, so that it goes first: the components' destructors still look at the routines.
+  std::vector<std::unique_ptr<Object>> objects;
 };
 
 World& TheWorld() {
