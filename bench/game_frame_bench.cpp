@@ -39,23 +39,18 @@ platform::sdl::SdlBackend* OpenDesktop(int width, int height) {
 }
 
 GameGUI* SpinningGame() {
-  SceneOptions quiet;
-  quiet.showStartAd = false;
-  quiet.showAdDelayTime = 0;
-  RegisterScenes(quiet);
+  RegisterScenes(SceneOptions::NoVideos());
   GameSettings::SavePeople("YYYYYYYYYYYY");
   engine::Scenes::Load("Game");
   engine::Engine::RunFrame();
-  for (engine::Object* o : engine::Engine::Objects()) {
-    if (auto* game = o->GetComponent<GameGUI>()) {
-      // A spin that never ends: the fast phase for the whole run.
-      game->isRotating = true;
-      game->firstBottleTouch = false;
-      game->fiveDegreesRotationTime = 1e9f;
-      return game;
-    }
+  GameGUI* game = engine::Engine::FindComponent<GameGUI>();
+  if (game) {
+    // A spin that never ends: the fast phase for the whole run.
+    game->isRotating = true;
+    game->firstBottleTouch = false;
+    game->fiveDegreesRotationTime = 1e9f;
   }
-  return nullptr;
+  return game;
 }
 
 void BM_GameFrame_Spinning12_Headless(benchmark::State& state) {

@@ -21,10 +21,9 @@ MainMenu& OpenMenu() {
   RegisterScenes();
   engine::Scenes::Load("Main Menu");
   engine::Engine::RunFrame();
-  for (engine::Object* o : engine::Engine::Objects()) {
-    if (auto* menu = o->GetComponent<MainMenu>()) return *menu;
-  }
-  std::abort();
+  MainMenu* menu = engine::Engine::FindComponent<MainMenu>();
+  if (!menu) std::abort();
+  return *menu;
 }
 
 void BM_Menu_PlayerChoiceWithTwelveAvatars(benchmark::State& state) {

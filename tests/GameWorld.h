@@ -21,18 +21,11 @@ inline void ExpectRect(const gui::Rect& actual, gui::Rect expected) {
 class GameWorld : public TestWorld {
  protected:
   // Registers the scenes and loads `scene` at `width` × `height`; runs its first frame.
-  void Open(const char* scene, int width = 800, int height = 480, SceneOptions options = Quiet()) {
+  void Open(const char* scene, int width = 800, int height = 480, SceneOptions options = SceneOptions::NoVideos()) {
     world->SetScreen(width, height);
     RegisterScenes(options);
     engine::Scenes::Load(scene);
     Frames(1);
-  }
-  // No videos unless a test asks for them.
-  static SceneOptions Quiet() {
-    SceneOptions options;
-    options.showStartAd = false;
-    options.showAdDelayTime = 0.0f;
-    return options;
   }
 
   void Frames(int n) {
@@ -62,9 +55,7 @@ class GameWorld : public TestWorld {
 
   template <typename T>
   T& ScreenComponent() {
-    for (engine::Object* o : engine::Engine::Objects()) {
-      if (T* c = o->GetComponent<T>()) return *c;
-    }
+    if (T* found = engine::Engine::FindComponent<T>()) return *found;
     throw std::runtime_error("no such component in the scene");
   }
 };

@@ -43,7 +43,6 @@ class GameScreen : public GameWorld {
   }
 };
 
-
 }  // namespace
 
 TEST_F(GameScreen, RectanglesAreFractionsOfTheScreen) {
@@ -310,9 +309,8 @@ TEST_F(GameScreen, ExitWithASoundAndTheBackKeyWithoutOneReturnToTheMenu) {
 }
 
 TEST_F(GameScreen, TheStartUpVideoIsShownOnlyWhenReadyAndIntervalVideosWaitTheirTime) {
-  SceneOptions options;
+  SceneOptions options = SceneOptions::NoVideos();
   options.showStartAd = true;
-  options.showAdDelayTime = 0.0f;
   Open("Game", 800, 480, options);
   EXPECT_TRUE(engine::Ads::ShowsRequested().empty()) << "none ready at the start: dropped";
   Frames(600);

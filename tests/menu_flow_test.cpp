@@ -278,7 +278,7 @@ TEST_F(MenuFlow, CreditsOpenTheirLinksWithTheirPrefixesSilentlyAndCloseWithAClic
 }
 
 TEST_F(MenuFlow, ClearPrefsErasesTheStoreAtEveryEntryOfTheMenu) {
-  SceneOptions options = Quiet();
+  SceneOptions options = SceneOptions::NoVideos();
   options.clearPrefs = true;
   GameSettings::SaveDares("Sing");
   Open("Main Menu", 800, 480, options);

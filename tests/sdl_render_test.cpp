@@ -86,10 +86,9 @@ class SdlRender : public ::testing::Test {
     return path;
   }
   GameGUI& Game() {
-    for (engine::Object* o : engine::Engine::Objects()) {
-      if (auto* g = o->GetComponent<GameGUI>()) return *g;
-    }
-    throw std::runtime_error("no game screen");
+    GameGUI* game = engine::Engine::FindComponent<GameGUI>();
+    if (!game) throw std::runtime_error("no game screen");
+    return *game;
   }
 
   platform::sdl::SdlBackend* sdl = nullptr;
@@ -99,10 +98,7 @@ class SdlRender : public ::testing::Test {
 }  // namespace
 
 TEST_F(SdlRender, ATurnDrawsTheTurnedBottleTheTextAndTheYellowDisc) {
-  SceneOptions quiet;
-  quiet.showStartAd = false;
-  quiet.showAdDelayTime = 0;
-  RegisterScenes(quiet);
+  RegisterScenes(SceneOptions::NoVideos());
   GameSettings::SavePeople("YYYYNNNNNNNN");
   engine::Scenes::Load("Game");
   engine::Engine::RunFrame();

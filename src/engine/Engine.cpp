@@ -91,12 +91,7 @@ std::vector<Object*> Engine::Objects() {
   return alive;
 }
 
-Camera* Camera::Main() {
-  for (Object* object : Engine::Objects()) {
-    if (auto* camera = object->GetComponent<Camera>()) return camera;
-  }
-  return nullptr;
-}
+Camera* Camera::Main() { return Engine::FindComponent<Camera>(); }
 
 Component::~Component() {
   // A routine never outlives the component that started it.

@@ -21,6 +21,14 @@ class Engine {
   static void RunFrame();
   // The objects alive now, kept ones first, each in the order it was added.
   static std::vector<Object*> Objects();
+  // The first component of type T among them, or nullptr.
+  template <typename T>
+  static T* FindComponent() {
+    for (Object* object : Objects()) {
+      if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
   // Forgets every object, scene, routine and cached resource: a clean world. Installing a
   // backend calls it.
   static void Reset();

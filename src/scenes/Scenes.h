@@ -7,6 +7,14 @@ struct SceneOptions {
   bool showStartAd = true;         // the game screen's start-up video
   float showAdDelayTime = 300.0f;  // seconds between the game screen's interval videos; 0: none
   bool clearPrefs = false;         // the main menu erases the store at each of its starts
+
+  // The game screen with neither a start-up nor an interval video.
+  static SceneOptions NoVideos() {
+    SceneOptions options;
+    options.showStartAd = false;
+    options.showAdDelayTime = 0.0f;
+    return options;
+  }
 };
 
 void RegisterScenes(const SceneOptions& options = {});
