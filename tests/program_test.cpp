@@ -102,3 +102,33 @@ TEST(Program, PreferencesSetByAScriptArePrintedWithTheirTypes) {
                                                  R"({"cmd":"prefs","key":"Context","type":"int","value":2})",
                                                  R"({"cmd":"prefs","key":"ver","type":"float","value":4.5})"}));
 }
+
+TEST(Program, WithoutItsDataFolderTheProgramSaysWhereItLookedAndExits1) {
+  // A copy of the program in a folder of its own has no data beside it.
+  std::filesystem::path bin = std::filesystem::temp_directory_path() / "vortello-moved" / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(VORTELLO_BINARY, bin / "vortello", std::filesystem::copy_options::overwrite_existing);
+  std::string script = WriteScript("data-folder.txt", "frames 1\n");
+  struct Case {
+    std::string command;
+    std::string lookedIn;
+  };
+  std::string moved = (bin / "vortello").string();
+  std::string root = bin.parent_path().string();
+  const Case cases[] = {
+      {"env -u VORTELLO_SHARE_DIR " + moved, root + "/share/vortello and " + root + "/bin/assets"},
+      {"VORTELLO_SHARE_DIR=/nonexistent/vortello " + std::string(VORTELLO_BINARY), "/nonexistent/vortello ("},
+  };
+  for (const Case& c : cases) {
+    std::string command = c.command + " --headless --script " + script + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::vector<std::string> lines;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) lines.emplace_back(buffer);
+    int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << c.command;
+    ASSERT_EQ(lines.size(), 1u) << c.command;
+    EXPECT_TRUE(Has(lines[0], "data folder is missing: looked in " + c.lookedIn)) << lines[0];
+  }
+  std::filesystem::remove_all(bin.parent_path());
+}
