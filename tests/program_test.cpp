@@ -15,9 +15,10 @@ struct ProgramRun {
   std::vector<std::string> lines;  // standard output and standard error, in order
 };
 
-ProgramRun Vortello(const std::string& arguments) {
+// A command line run by the shell, its standard error with its output.
+ProgramRun RunCommand(const std::string& commandLine) {
   ProgramRun run;
-  std::string command = std::string(VORTELLO_BINARY) + " " + arguments + " 2>&1";
+  std::string command = commandLine + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
   while (std::fgets(buffer, sizeof buffer, pipe)) {
@@ -29,6 +30,8 @@ ProgramRun Vortello(const std::string& arguments) {
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
+
+ProgramRun Vortello(const std::string& arguments) { return RunCommand(std::string(VORTELLO_BINARY) + " " + arguments); }
 
 std::string WriteScript(const std::string& name, const std::string& text) {
   std::string path = std::filesystem::temp_directory_path() / name;
@@ -120,15 +123,10 @@ TEST(Program, WithoutItsDataFolderTheProgramSaysWhereItLookedAndExits1) {
       {"VORTELLO_SHARE_DIR=/nonexistent/vortello " + std::string(VORTELLO_BINARY), "/nonexistent/vortello ("},
   };
   for (const Case& c : cases) {
-    std::string command = c.command + " --headless --script " + script + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::vector<std::string> lines;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) lines.emplace_back(buffer);
-    int status = pclose(pipe);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << c.command;
-    ASSERT_EQ(lines.size(), 1u) << c.command;
-    EXPECT_TRUE(Has(lines[0], "data folder is missing: looked in " + c.lookedIn)) << lines[0];
+    ProgramRun run = RunCommand(c.command + " --headless --script " + script);
+    EXPECT_EQ(run.status, 1) << c.command;
+    ASSERT_EQ(run.lines.size(), 1u) << c.command;
+    EXPECT_TRUE(Has(run.lines[0], "data folder is missing: looked in " + c.lookedIn)) << run.lines[0];
   }
   std::filesystem::remove_all(bin.parent_path());
 }

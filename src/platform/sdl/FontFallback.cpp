@@ -40,6 +40,18 @@ SDL_Surface* Blank(int width, int height, Uint32 pixel = 0) {
   return s;
 }
 
+// `surface` at another size (it is freed), or as it is when it has that size or SDL fails.
+SDL_Surface* Resized(SDL_Surface* surface, int width, int height) {
+  if (width == surface->w && height == surface->h) return surface;
+  SDL_Surface* sized = Blank(width, height);
+  if (!sized || SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) != 0) {
+    SDL_FreeSurface(sized);
+    return surface;
+  }
+  SDL_FreeSurface(surface);
+  return sized;
+}
+
 }  // namespace
 
 std::vector<FallbackFont> DebianFallbackFonts() {
@@ -189,8 +201,9 @@ float FontFallback::ArabicAdvance(TTF_Font* ttf, char32_t codePoint) {
   gui::text::Append(joined, TATWEEL);
   TTF_SetFontDirection(ttf, TTF_DIRECTION_RTL);
   int width = 0;
-  if (TTF_SizeUTF8(ttf, joined.c_str(), &width, nullptr) != 0) return static_cast<float>(alone);
-  return static_cast<float>(std::max(1, width - 2 * tatweel));
+  bool measured = TTF_SizeUTF8(ttf, joined.c_str(), &width, nullptr) == 0;
+  TTF_SetFontDirection(ttf, TTF_DIRECTION_LTR);
+  return measured ? static_cast<float>(std::max(1, width - 2 * tatweel)) : static_cast<float>(alone);
 }
 
 float FontFallback::Advance(TTF_Font* primary, int fontSize, char32_t codePoint) {
@@ -245,21 +258,12 @@ RenderedLine FontFallback::Render(TTF_Font* primary, int fontSize, std::string_v
       drawn = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), WHITE);
       TTF_SetFontDirection(ttf, TTF_DIRECTION_LTR);
     }
-    if (drawn) {
+    if (drawn && slot > 0.0f) {
       float scale = Scale(run.font, fontSize);
       // Scaled to the text's size (a bitmap font), and narrowed into its slot if it overflows.
       int width = static_cast<int>(std::lround(static_cast<float>(drawn->w) * scale));
-      if (width > static_cast<int>(slot) + OVERHANG) width = static_cast<int>(slot);
-      int height = static_cast<int>(std::lround(static_cast<float>(drawn->h) * scale));
-      if (width > 0 && height > 0 && (width != drawn->w || height != drawn->h)) {
-        SDL_Surface* sized = Blank(width, height);
-        if (sized && SDL_SoftStretchLinear(drawn, nullptr, sized, nullptr) == 0) {
-          SDL_FreeSurface(drawn);
-          drawn = sized;
-        } else {
-          SDL_FreeSurface(sized);
-        }
-      }
+      if (width > static_cast<int>(slot) + OVERHANG) width = std::max(1, static_cast<int>(slot));
+      drawn = Resized(drawn, width, std::max(1, static_cast<int>(std::lround(static_cast<float>(drawn->h) * scale))));
       // On the game font's baseline; a right-to-left run starts at its slot's right edge.
       int left = static_cast<int>(std::lround(run.rightToLeft ? x + slot - static_cast<float>(drawn->w) : x));
       int top = ascent - static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(ttf)) * scale));
@@ -268,8 +272,8 @@ RenderedLine FontFallback::Render(TTF_Font* primary, int fontSize, std::string_v
       SDL_Rect dest{left, top, drawn->w, drawn->h};
       SDL_SetSurfaceBlendMode(drawn, colour ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       if (SDL_Surface* target = colour ? line.colour : line.tinted) SDL_BlitSurface(drawn, nullptr, target, &dest);
-      SDL_FreeSurface(drawn);
     }
+    SDL_FreeSurface(drawn);
     x += slot;
   }
   return line;
