@@ -15,9 +15,10 @@ struct ProgramRun {
   std::vector<std::string> lines;  // standard output and standard error, in order
 };
 
-ProgramRun Vortello(const std::string& arguments) {
+// A command line run by the shell, its standard error with its output.
+ProgramRun RunCommand(const std::string& commandLine) {
   ProgramRun run;
-  std::string command = std::string(VORTELLO_BINARY) + " " + arguments + " 2>&1";
+  std::string command = commandLine + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
   while (std::fgets(buffer, sizeof buffer, pipe)) {
@@ -29,6 +30,8 @@ ProgramRun Vortello(const std::string& arguments) {
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
+
+ProgramRun Vortello(const std::string& arguments) { return RunCommand(std::string(VORTELLO_BINARY) + " " + arguments); }
 
 std::string WriteScript(const std::string& name, const std::string& text) {
   std::string path = std::filesystem::temp_directory_path() / name;
@@ -101,4 +104,29 @@ TEST(Program, PreferencesSetByAScriptArePrintedWithTheirTypes) {
   EXPECT_EQ(run.lines, (std::vector<std::string>{R"({"cmd":"prefs","key":"Audio Active","type":"string","value":"N"})",
                                                  R"({"cmd":"prefs","key":"Context","type":"int","value":2})",
                                                  R"({"cmd":"prefs","key":"ver","type":"float","value":4.5})"}));
+}
+
+TEST(Program, WithoutItsDataFolderTheProgramSaysWhereItLookedAndExits1) {
+  // A copy of the program in a folder of its own has no data beside it.
+  std::filesystem::path bin = std::filesystem::temp_directory_path() / "vortello-moved" / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file(VORTELLO_BINARY, bin / "vortello", std::filesystem::copy_options::overwrite_existing);
+  std::string script = WriteScript("data-folder.txt", "frames 1\n");
+  struct Case {
+    std::string command;
+    std::string lookedIn;
+  };
+  std::string moved = (bin / "vortello").string();
+  std::string root = bin.parent_path().string();
+  const Case cases[] = {
+      {"env -u VORTELLO_SHARE_DIR " + moved, root + "/share/vortello and " + root + "/bin/assets"},
+      {"VORTELLO_SHARE_DIR=/nonexistent/vortello " + std::string(VORTELLO_BINARY), "/nonexistent/vortello ("},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run = RunCommand(c.command + " --headless --script " + script);
+    EXPECT_EQ(run.status, 1) << c.command;
+    ASSERT_EQ(run.lines.size(), 1u) << c.command;
+    EXPECT_TRUE(Has(run.lines[0], "data folder is missing: looked in " + c.lookedIn)) << run.lines[0];
+  }
+  std::filesystem::remove_all(bin.parent_path());
 }

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "app/DataFolder.h"
 #include "app/Script.h"
 #include "engine/Ads.h"
 #include "engine/Engine.h"
@@ -173,10 +174,21 @@ void StartGame(const Options& o) {
   engine::Scenes::Load(o.scene);
 }
 
+// The pictures, sounds and font, found beside the program; without them the game cannot start.
+std::string DataFolderOrExit() {
+  std::vector<std::string> candidates = app::DataFolderCandidates();
+  if (std::optional<std::string> folder = app::FirstDataFolder(candidates)) return *folder;
+  std::string looked;
+  for (const std::string& candidate : candidates) looked += (looked.empty() ? "" : " and ") + candidate;
+  std::fprintf(stderr, "vortello: the game's data folder is missing: looked in %s (%s names another)\n", looked.c_str(),
+               app::SHARE_DIR_VARIABLE);
+  std::exit(1);
+}
+
 int RunHeadless(const Options& o) {
   if (o.script.empty()) Fail("--headless needs --script FILE (or - for standard input)");
   Script script = ReadScript(o.script);
-  auto backend = std::make_unique<platform::headless::HeadlessBackend>(OpenStore(o.dataDir));
+  auto backend = std::make_unique<platform::headless::HeadlessBackend>(OpenStore(o.dataDir), DataFolderOrExit());
   platform::headless::HeadlessBackend& headless = *backend;
   headless.SetScreen(o.width ? o.width : 800, o.height ? o.height : 480);
   headless.SetSystemLanguage(o.language.empty() ? "en" : o.language);
@@ -197,7 +209,7 @@ int RunDesktop(const Options& o) {
   sdl.fixedStep = script.has_value();
   sdl.needDisplay = !script;
   sdl.language = o.language;
-  sdl.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+  sdl.assetRoots = {DataFolderOrExit()};
   std::string reason;
   auto backend =
       platform::sdl::SdlBackend::Open(sdl, OpenStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir), reason);

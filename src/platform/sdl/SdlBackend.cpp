@@ -17,6 +17,7 @@
 
 #include "platform/NineSlice.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/sdl/FontFallback.h"
 
 extern char** environ;
 
@@ -117,11 +118,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
 SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> store)
     : options_(options),
       store_(store ? std::move(store) : std::make_unique<MemoryPrefStore>()),
-      start_(std::chrono::steady_clock::now()) {}
+      start_(std::chrono::steady_clock::now()),
+      fallback_(std::make_unique<FontFallback>(DebianFallbackFonts(),
+                                               [this](const std::string& line) { WriteLog(LogLevel::Error, line); })) {}
 
 SdlBackend::~SdlBackend() {
-  for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
+  for (auto& [key, line] : lines_) {
+    SDL_DestroyTexture(line.texture);
+    if (line.colour) SDL_DestroyTexture(line.colour);
+  }
   for (auto& [key, font] : ttf_) TTF_CloseFont(static_cast<TTF_Font*>(font));
+  fallback_.reset();
   if (dot_) SDL_DestroyTexture(dot_);
   if (audio_) Mix_CloseAudio();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -324,13 +331,17 @@ void SdlBackend::DrawText(const DrawCommand& c) {
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     ++textMisses_;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, c.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return;
+    RenderedLine rendered = fallback_->Render(font, c.fontSize, c.text);
+    if (!rendered.tinted) return;
     CachedLine line;
-    line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    line.width = surface->w;
-    line.height = surface->h;
-    SDL_FreeSurface(surface);
+    line.texture = SDL_CreateTextureFromSurface(renderer_, rendered.tinted);
+    line.width = rendered.tinted->w;
+    line.height = rendered.tinted->h;
+    SDL_FreeSurface(rendered.tinted);
+    if (rendered.colour) {
+      if (line.texture) line.colour = SDL_CreateTextureFromSurface(renderer_, rendered.colour);
+      SDL_FreeSurface(rendered.colour);
+    }
     if (!line.texture) return;
     it = lines_.emplace(std::move(key), line).first;
   } else {
@@ -338,8 +349,14 @@ void SdlBackend::DrawText(const DrawCommand& c) {
   }
   it->second.lastUsed = frames_;
   const CachedLine& line = it->second;
-  DrawImage(line.texture, {0, 0, static_cast<float>(line.width), static_cast<float>(line.height)},
-            {c.rect.x, c.rect.y, static_cast<float>(line.width), static_cast<float>(line.height)}, c);
+  Rect whole{0, 0, static_cast<float>(line.width), static_cast<float>(line.height)};
+  Rect at{c.rect.x, c.rect.y, whole.width, whole.height};
+  DrawImage(line.texture, whole, at, c);
+  if (line.colour) {
+    DrawCommand untinted = c;
+    untinted.color = {1.0f, 1.0f, 1.0f, c.color.a};
+    DrawImage(line.colour, whole, at, untinted);
+  }
 }
 
 void SdlBackend::EvictText() {
@@ -347,6 +364,7 @@ void SdlBackend::EvictText() {
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frames_ - it->second.lastUsed > TEXT_IDLE_FRAMES) {
       SDL_DestroyTexture(it->second.texture);
+      if (it->second.colour) SDL_DestroyTexture(it->second.colour);
       it = lines_.erase(it);
     } else {
       ++it;
@@ -438,12 +456,9 @@ float SdlBackend::Advance(const Font& font, int fontSize, char32_t codePoint) {
   auto it = advances_.find(key);
   if (it != advances_.end()) return it->second;
   auto* ttf = static_cast<TTF_Font*>(TtfFont(font, fontSize));
-  int advance = 0;
-  if (!ttf || TTF_GlyphMetrics32(ttf, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
-    advance = fontSize / 2;
-  }
-  advances_.emplace(key, static_cast<float>(advance));
-  return static_cast<float>(advance);
+  float advance = ttf ? fallback_->Advance(ttf, fontSize, codePoint) : static_cast<float>(fontSize / 2);
+  advances_.emplace(key, advance);
+  return advance;
 }
 
 float SdlBackend::LineHeight(const Font& font, int fontSize) {

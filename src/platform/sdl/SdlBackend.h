@@ -4,7 +4,8 @@
 // Implements: a resizable window (vsync at the display's rate, or none for measuring), the
 // screen size in drawable pixels, mouse and touch as pointer input, the wheel, text input
 // while a text area has focus, Escape and the platform's back key as the back key; pictures
-// through SDL2_image, text through SDL2_ttf with a cache of rendered lines, nine-slice
+// through SDL2_image, text through SDL2_ttf with a cache of rendered lines (every script, with
+// Debian's Noto fonts as fallbacks: FontFallback.h), nine-slice
 // backgrounds, rotated pictures; sounds through SDL2_mixer (silent, with one log line, where
 // the machine has no sound device); links through the system's opener; the preferred locale
 // as the system language; the screen saver off; an animated spinner as the activity indicator;
@@ -27,6 +28,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform::sdl {
+
+class FontFallback;
 
 struct SdlOptions {
   int width = 1280;
@@ -98,6 +101,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   struct TtfKey;
   struct CachedLine {
     SDL_Texture* texture = nullptr;
+    SDL_Texture* colour = nullptr;  // colour glyphs (emoji), drawn untinted over the texture
     int width = 0;
     int height = 0;
     long lastUsed = 0;
@@ -128,6 +132,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   // Fonts by path and size; the default font under the empty path.
   std::map<std::pair<std::string, int>, void*> ttf_;
   std::unordered_map<uint64_t, float> advances_;
+  std::unique_ptr<FontFallback> fallback_;  // the fonts for the scripts the game font lacks
   std::unordered_map<std::string, CachedLine> lines_;
   long textHits_ = 0;
   long textMisses_ = 0;
