@@ -55,8 +55,9 @@ void ReportMalformedNames(const std::string& stored) {
   if (any && reported == stored) return;
   any = true;
   reported = stored;
-  engine::Log::Error("\"Player Names\" is not twelve names joined by \"|\": no names are shown, and the entry is "
-                     "kept until names are saved");
+  engine::Log::Error(
+      "\"Player Names\" is not twelve names joined by \"|\": no names are shown, and the entry is "
+      "kept until names are saved");
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ void MainMenu::PlayerNamesWindow(int id) {
     gui::DrawTexture(playerNameAvatarRect[row], disc);
     gui::DrawTexture(playerNameAvatarRect[row], engine::Resources::LoadTexture(AvatarPath(slot)));
     gui::Rect area = playerNameTextAreaRect[row];
-    playerNames[slot] = Typable(gui::TextArea(area, playerNames[slot],
-                                              static_cast<int>(GameSettings::PLAYER_NAME_MAX_LENGTH),
-                                              gui::IsRepaint() ? FitOneLine(area, textAreaStyle) : textAreaStyle));
+    playerNames[slot] =
+        Typable(gui::TextArea(area, playerNames[slot], static_cast<int>(GameSettings::PLAYER_NAME_MAX_LENGTH),
+                              gui::IsRepaint() ? FitOneLine(area, textAreaStyle) : textAreaStyle));
     ++row;
   }
 
