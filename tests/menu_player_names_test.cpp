@@ -99,6 +99,30 @@ class PlayerNames : public MenuWorld {
 
 }  // namespace
 
+TEST_F(PlayerNames, TheNamesButtonOverlapsNothingAtEveryWidthBand) {
+  // The bands' edges, the common screens and a phone held sideways.
+  const std::pair<int, int> sizes[] = {{700, 400},  {799, 480},   {800, 480}, {1279, 720},
+                                       {1280, 720}, {1920, 1080}, {915, 412}, {2400, 1080}};
+  for (auto [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Install(nullptr);
+    Installed();
+    GameSettings::SavePeople("YYYYYYYYYYYY");
+    Open("Main Menu", w, h);
+    ToPlayerChoice();
+    gui::Rect names = Shown(ElementKind::Button, "Names").rect;
+    EXPECT_GE(names.x, 0);
+    EXPECT_LE(names.y + names.height, static_cast<float>(h));
+    for (const gui::Element& e : gui::LastElements()) {
+      if (e.text == "Names") continue;
+      const gui::Rect& r = e.rect;
+      bool apart = r.x >= names.x + names.width || names.x >= r.x + r.width || r.y >= names.y + names.height ||
+                   names.y >= r.y + r.height;
+      EXPECT_TRUE(apart) << "over " << e.text << e.texture;
+    }
+  }
+}
+
 TEST_F(PlayerNames, NamesTypedForThreeOfFourShowUnderTheirAvatarsAndAboveTheBox) {
   GameSettings::SavePeople("YYNYNNNYNNNN");
   Open("Main Menu");

@@ -140,7 +140,8 @@ void MainMenu::OnGuiPass() {
   CustomStyles();
   if (TitleMenuShown()) MainMenuButtons();
   if (showChooseContextMenuButtons) ChooseContextMenuButtons();
-  if (showChoosePeopleMenuButtons) ChoosePeopleMenuButtons();
+  // The names window covers the player choice, as the editor covers the title menu.
+  if (showChoosePeopleMenuButtons && !showPlayerNamesWindow) ChoosePeopleMenuButtons();
 
   // Issued 1, 3, 2, 4. The toolkit puts a window shown for the first time in front, so the
   // delete question, opened from the editor, stands in front of it.
