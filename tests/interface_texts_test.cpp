@@ -58,7 +58,11 @@ TEST_F(InterfaceTextsTest, EveryLanguageFillsEveryTextAndKeepsTheShapesTheScreen
                                   menu.insertDareLabel,
                                   menu.insertTruthLabel,
                                   menu.tapToDeleteLabel,
-                                  menu.goToInsertSentencesLabel}) {
+                                  menu.goToInsertSentencesLabel,
+                                  menu.playerNamesBtnLabel,
+                                  menu.playerNamesLabel,
+                                  menu.doneBtnLabel,
+                                  menu.playerNamesNotSavedLabel}) {
       EXPECT_FALSE(text.empty());
     }
     for (std::string_view line : menu.creditsLabel) EXPECT_FALSE(line.empty());

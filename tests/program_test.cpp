@@ -130,3 +130,35 @@ TEST(Program, WithoutItsDataFolderTheProgramSaysWhereItLookedAndExits1) {
   }
   std::filesystem::remove_all(bin.parent_path());
 }
+
+TEST(Program, WithoutNamesThePlayerChoiceAndATurnDrawWhatTheyDrewBeforeButTheNamesButton) {
+  // The .expected files are the dumps of the program as it was before players had names.
+  auto lines = [](const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  };
+  struct Case {
+    const char* options;
+    const char* script;
+    size_t namesButtons;  // one in each dump of the player choice
+  };
+  for (const Case& c : {Case{"--scene \"Main Menu\"", "player-choice", 5},
+                        Case{"--scene Game --seed 11 --start-ad off --ad-interval 0", "turn", 0}}) {
+    SCOPED_TRACE(c.script);
+    ProgramRun run = Vortello(std::string("--headless ") + c.options + " --script " GOLDEN_DIR "/" + c.script + ".txt");
+    ASSERT_EQ(run.status, 0);
+    std::vector<std::string> drawn;
+    size_t namesButtons = 0;
+    for (const std::string& line : run.lines) {
+      if (Has(line, R"("kind":"button","text":"Names")")) {
+        ++namesButtons;
+      } else {
+        drawn.push_back(line);
+      }
+    }
+    EXPECT_EQ(namesButtons, c.namesButtons);
+    EXPECT_EQ(drawn, lines(std::string(GOLDEN_DIR "/") + c.script + ".expected"));
+  }
+}

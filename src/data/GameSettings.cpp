@@ -1,8 +1,11 @@
 #include "data/GameSettings.h"
 
+#include <algorithm>
+
 #include "data/Language.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "gui/TextLayout.h"
 
 using engine::Prefs;
 
@@ -26,6 +29,35 @@ std::string_view DareToHideKey() {
 std::string_view TruthToHideKey() {
   return ToHideKey(GameSettings::FRIENDS_TRUTHS_TO_HIDE_ITA, GameSettings::FRIENDS_TRUTHS_TO_HIDE_FRA,
                    GameSettings::FRIENDS_TRUTHS_TO_HIDE_ENG);
+}
+
+// Blanks as a person types them: ASCII white space and the Unicode spaces (no-break, the
+// typographic widths, ideographic), which a phone's keyboard may give.
+bool IsBlank(char32_t c) {
+  return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    size_t start = at;
+    // Only an invalid byte reads as one byte of REPLACEMENT.
+    if (gui::text::Decode(text, at) == gui::text::REPLACEMENT && at - start == 1) return false;
+  }
+  return true;
+}
+
+// A damaged names entry is told once per run, not at every read; a different damage is told
+// again.
+void ReportMalformedNames(const std::string& stored) {
+  static std::string reported;
+  static bool any = false;
+  if (any && reported == stored) return;
+  any = true;
+  reported = stored;
+  engine::Log::Error(
+      "\"Player Names\" is not twelve names joined by \"|\": no names are shown, and the entry is "
+      "kept until names are saved");
 }
 
 }  // namespace
@@ -68,6 +100,53 @@ bool GameSettings::LoadFirstTimeCustomization() { return Prefs::GetString(FIRST_
 
 void GameSettings::SaveFirstTimeCustomization(bool flag) {
   Prefs::SetString(FIRST_TIME_CUSTOMIZAION, flag ? "Y" : "N");
+}
+
+GameSettings::PlayerNames GameSettings::LoadPlayerNames() {
+  PlayerNames names;
+  if (!Prefs::HasKey(PLAYER_NAMES)) return names;
+  // Another type reads as the empty text, which is one piece: malformed too.
+  std::string stored = Prefs::GetString(PLAYER_NAMES, "");
+  size_t pieces = 1 + static_cast<size_t>(std::count(stored.begin(), stored.end(), PLAYER_NAME_SEPARATOR));
+  if (pieces < PLAYER_NAME_SLOTS || !IsValidUtf8(stored)) {
+    ReportMalformedNames(stored);
+    return names;
+  }
+  size_t start = 0;
+  for (std::string& name : names) {
+    size_t end = std::min(stored.find(PLAYER_NAME_SEPARATOR, start), stored.size());
+    name = PlayerName(std::string_view(stored).substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+bool GameSettings::SavePlayerNames(const PlayerNames& names) {
+  std::string joined;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += PLAYER_NAME_SEPARATOR;
+    joined += PlayerName(names[i]);
+  }
+  return Prefs::SetString(PLAYER_NAMES, joined);
+}
+
+std::string GameSettings::PlayerName(std::string_view typed) {
+  // The code points kept, and where the last one that is not a blank ends.
+  std::string name;
+  size_t kept = 0;
+  size_t contentEnd = 0;
+  for (size_t at = 0; at < typed.size() && kept < PLAYER_NAME_MAX_LENGTH;) {
+    size_t start = at;
+    char32_t c = gui::text::Decode(typed, at);
+    if (c == static_cast<char32_t>(PLAYER_NAME_SEPARATOR) || c == '\n' || c == '\r') continue;
+    if (c == gui::text::REPLACEMENT && at - start == 1) continue;
+    if (IsBlank(c) && name.empty()) continue;
+    name.append(typed.substr(start, at - start));
+    ++kept;
+    if (!IsBlank(c)) contentEnd = name.size();
+  }
+  name.resize(contentEnd);
+  return name;
 }
 
 void GameSettings::ClearAll() { Prefs::DeleteAll(); }

@@ -26,6 +26,7 @@ class GameSettings {
   static constexpr std::string_view FRIENDS_DARES_TO_HIDE_ITA = "Friends Dares to hide ITA";
   static constexpr std::string_view FRIENDS_DARES_TO_HIDE_FRA = "Friends Dares to hide FRA";
   static constexpr std::string_view FRIENDS_DARES_TO_HIDE_ENG = "Friends Dares to hide ENG";
+  static constexpr std::string_view PLAYER_NAMES = "Player Names";
 
   // Beginnings of the resource paths the screens load.
   static constexpr std::string_view TEXTURE_PATH = "GUI/Textures/";
@@ -38,6 +39,12 @@ class GameSettings {
   // Defaults of the entries when absent.
   static constexpr std::string_view DEFAULT_PEOPLE = "YYNNNNNNNNNN";
   static constexpr std::string_view NO_REPEAT_EMPTY = "NULL";
+
+  // The players' names: one per avatar slot, joined by "|" in the store.
+  static constexpr size_t PLAYER_NAME_SLOTS = 12;
+  static constexpr size_t PLAYER_NAME_MAX_LENGTH = 16;  // code points
+  static constexpr char PLAYER_NAME_SEPARATOR = '|';
+  using PlayerNames = std::array<std::string, PLAYER_NAME_SLOTS>;
 
   static float LoadGameVersion();
   // Always stores VERSION_NUMBER.
@@ -62,6 +69,16 @@ class GameSettings {
   // False only when the stored text is exactly "N".
   static bool LoadFirstTimeCustomization();
   static void SaveFirstTimeCustomization(bool flag);
+
+  // Slot i's name, or "" for none, each as PlayerName leaves it. An absent entry gives no
+  // names; so does a malformed one (fewer than twelve pieces, not a text, not UTF-8), which is
+  // logged once and left in the store as it is. Pieces past the twelfth are ignored.
+  static PlayerNames LoadPlayerNames();
+  // Each name as PlayerName leaves it, the twelve joined by "|". True when the store saved it.
+  static bool SavePlayerNames(const PlayerNames& names);
+  // A name as it is stored: no "|" and no line break, blanks trimmed at both ends, at most
+  // PLAYER_NAME_MAX_LENGTH code points. The empty text is no name.
+  static std::string PlayerName(std::string_view typed);
 
   // Deletes every entry of the store.
   static void ClearAll();

@@ -45,6 +45,12 @@ struct MainMenuTexts {
   std::string_view insertTruthLabel;
   std::string_view tapToDeleteLabel;
   std::string_view goToInsertSentencesLabel;
+  // The players' names: the player choice's button, the window's heading, its Done button and
+  // what it says when the store could not save them.
+  std::string_view playerNamesBtnLabel;
+  std::string_view playerNamesLabel;
+  std::string_view doneBtnLabel;
+  std::string_view playerNamesNotSavedLabel;
   // Heading (equal to creditsBtnLabel), rights notice, game, graphics and music credits.
   std::array<std::string_view, CREDITS_LINES> creditsLabel;
 };

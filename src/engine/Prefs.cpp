@@ -16,11 +16,11 @@ int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) { return Store
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 
-void Prefs::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
+bool Prefs::SetString(std::string_view key, std::string_view value) { return Store().Set(key, std::string(value)); }
 
-void Prefs::SetInt(std::string_view key, int32_t value) { Store().Set(key, value); }
+bool Prefs::SetInt(std::string_view key, int32_t value) { return Store().Set(key, value); }
 
-void Prefs::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
+bool Prefs::SetFloat(std::string_view key, float value) { return Store().Set(key, value); }
 
 bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
 

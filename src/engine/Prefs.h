@@ -18,10 +18,11 @@ class Prefs {
   static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
 
-  // Saved and committed before the call returns; a failure is logged, never raised.
-  static void SetString(std::string_view key, std::string_view value);
-  static void SetInt(std::string_view key, int32_t value);
-  static void SetFloat(std::string_view key, float value);
+  // Saved and committed before the call returns: true when it was. A failure is logged by the
+  // store, never raised.
+  static bool SetString(std::string_view key, std::string_view value);
+  static bool SetInt(std::string_view key, int32_t value);
+  static bool SetFloat(std::string_view key, float value);
 
   static bool HasKey(std::string_view key);
   static void DeleteAll();

@@ -71,6 +71,7 @@ void GameGUI::OnGuiPass() {
   ShowPeople();
   GameButtons();
   DareOrTruthShowSentence();
+  ChosenPlayerName();
   Bottle();
 }
 

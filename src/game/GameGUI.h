@@ -10,8 +10,12 @@
 //   Choosing   false            false      true               false
 //   Showing    false            false      false              true
 //
+// With names stored for the players ("Player Names"), each named avatar has its name on a
+// plate, and the player the bottle picked is named above the sentence box; with none, nothing
+// of them is drawn.
+//
 // Sections: lifecycle; game flow (GameGUI.cpp); bottle and ring (GameRing.cpp); layout and
-// styles (GameLayout.cpp).
+// styles (GameLayout.cpp); the players' names (GameNames.cpp).
 
 #include <cstdint>
 #include <string>
@@ -44,6 +48,10 @@ class GameGUI : public engine::Component {
   void BottleRotation();
   void SpriteRectPositionAndSize();
   void CustomStyles();
+  // The name plates on the ring, after the avatars (ShowPeople draws them last).
+  void ShowPlayerNames();
+  // In Choosing and Showing, the highlighted player's name above the sentence box.
+  void ChosenPlayerName();
 
   // --- Fields, in the order the screen declares them -------------------------------------------------
   AudioManager* audioManager = nullptr;
@@ -68,6 +76,14 @@ class GameGUI : public engine::Component {
   float oneDegreesRotationTime = 0.0f;
   float clickTime = 0.0f;
   gui::Style rectButtonStyle, gameLabelStyle;
+
+  // Player k's name ("" for none), read with the mask before the first frame.
+  std::vector<std::string> playerName;
+  // The room of the chosen player's name, straddling the top edge of the sentence box; the
+  // plate is as wide as the name needs, centred in it.
+  gui::Rect chosenPlayerNameRect;
+  // The plates: the box's rounded picture with the sentence's font, sized by the width band.
+  gui::Style playerNameStyle;
 
   // The player whose sector holds the bottle's angle, or -1 in a gap or with no players: what
   // ShowPeople highlights.

@@ -19,6 +19,8 @@ struct Band {
 // Below 800 and from 800 to 1279 pixels wide; from 1280 the skin's own values stay.
 constexpr Band SMALL = {21, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 1, 1}, 17};
 constexpr Band MEDIUM = {34, {4, 4, 4, 3}, {3, 3, 3, 3}, {4, 4, 2, 2}, 29};
+// Inside a name plate: room for its rounded ends.
+constexpr gui::Edges NAME_PADDING = {6, 6, 1, 1};
 
 }  // namespace
 
@@ -31,6 +33,8 @@ void GameGUI::SpriteRectPositionAndSize() {
   dareRect = {0.005f * w, 0.825f * h, 0.2f * w, 0.15f * h};
   truthRect = {0.795f * w, 0.825f * h, 0.2f * w, 0.15f * h};
   sentenceBoxRect = {0.005f * w, 0.795f * h, 0.99f * w, 0.2f * h};
+  // Mostly above the box, so that it covers no line of the sentence; between Dare and Truth.
+  chosenPlayerNameRect = {0.3f * w, sentenceBoxRect.y - 0.065f * h, 0.4f * w, 0.085f * h};
   // Centred on the integer halves, the pivot the bottle turns about.
   float side = 0.6f * h;
   bottleRect = {static_cast<float>(wi / 2) - side * 0.5f, static_cast<float>(hi / 2) - side * 0.5f, side, side};
@@ -40,11 +44,21 @@ void GameGUI::CustomStyles() {
   rectButtonStyle = gameSkin.customStyles[BUTTON_SLOT];
   gameLabelStyle = gameSkin.customStyles[LABEL_SLOT];
   int w = engine::Screen::Width();
-  if (w >= 1280) return;
-  const Band& band = w < 800 ? SMALL : MEDIUM;
-  rectButtonStyle.fontSize = band.buttonFont;
-  rectButtonStyle.border = band.border;
-  rectButtonStyle.margin = band.margin;
-  rectButtonStyle.padding = band.padding;
-  gameLabelStyle.fontSize = band.labelFont;
+  if (w < 1280) {
+    const Band& band = w < 800 ? SMALL : MEDIUM;
+    rectButtonStyle.fontSize = band.buttonFont;
+    rectButtonStyle.border = band.border;
+    rectButtonStyle.margin = band.margin;
+    rectButtonStyle.padding = band.padding;
+    gameLabelStyle.fontSize = band.labelFont;
+  }
+
+  playerNameStyle = gameLabelStyle;
+  playerNameStyle.normal.background = gameSkin.box.normal.background;
+  playerNameStyle.border = gameSkin.box.border;
+  playerNameStyle.padding = NAME_PADDING;
+  playerNameStyle.margin = {};
+  playerNameStyle.alignment = gui::Anchor::MiddleCenter;
+  playerNameStyle.wordWrap = false;
+  playerNameStyle.clipping = true;
 }

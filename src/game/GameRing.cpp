@@ -41,10 +41,13 @@ void GameGUI::PeoplePosition() {
   std::string mask = GameSettings::LoadPeople();
   peopleNumber = static_cast<int32_t>(std::count(mask.begin(), mask.end(), 'Y'));
   avatar.assign(static_cast<size_t>(peopleNumber), nullptr);
-  // Player k is the k-th "Y" slot and keeps the avatar of that slot.
+  playerName.assign(static_cast<size_t>(peopleNumber), std::string());
+  GameSettings::PlayerNames names = GameSettings::LoadPlayerNames();
+  // Player k is the k-th "Y" slot and keeps the avatar and the name of that slot.
   int32_t k = 0;
   for (size_t i = 0; i < mask.size() && k < peopleNumber; ++i) {
     if (mask[i] != 'Y') continue;
+    if (i < names.size()) playerName[static_cast<size_t>(k)] = names[i];
     avatar[static_cast<size_t>(k++)] =
         engine::Resources::LoadTexture(std::string(GameSettings::MODEL_SPRITE_PATH) + std::to_string(i));
   }
@@ -68,6 +71,7 @@ void GameGUI::ShowPeople() {
     gui::DrawTexture(rect, Highlighted(i, step, rotationAngle) ? yellow : blue);
     gui::DrawTexture(rect, avatar[static_cast<size_t>(i)]);
   }
+  ShowPlayerNames();
 }
 
 int32_t GameGUI::HighlightedPlayer() const {

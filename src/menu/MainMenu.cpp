@@ -71,6 +71,10 @@ void MainMenu::Localization() {
   insertTruthLabel = t.insertTruthLabel;
   tapToDeleteLabel = t.tapToDeleteLabel;
   goToInsertSentencesLabel = t.goToInsertSentencesLabel;
+  playerNamesBtnLabel = t.playerNamesBtnLabel;
+  playerNamesLabel = t.playerNamesLabel;
+  doneBtnLabel = t.doneBtnLabel;
+  playerNamesNotSavedLabel = t.playerNamesNotSavedLabel;
   creditsLabel.assign(t.creditsLabel.begin(), t.creditsLabel.end());
   const auto& links = CreditsLinkButtonLabels();
   creditsLinkButtonLabel.assign(links.begin(), links.end());
@@ -86,6 +90,7 @@ void MainMenu::OnFirstFrame() {
   DeleteSentenceSpriteRectPositionAndSize();
   InsertSentencesSpriteRectPositionAndSize();
   GoToInsertSentencesSpriteRectPositionAndSize();
+  PlayerNamesSpriteRectPositionAndSize();
   peopleNumber = CountPlayers(GameSettings::LoadPeople());
   audioManager = GetComponent<AudioManager>();
 }
@@ -105,6 +110,9 @@ void MainMenu::OnFrame() {
       showCreditsWindow = false;
     } else if (showChooseContextMenuButtons) {
       showChooseContextMenuButtons = false;
+    } else if (showPlayerNamesWindow) {
+      // The names window opens over the player choice and closes alone, saving nothing.
+      CloseNamesWindow();
     } else if (showChoosePeopleMenuButtons) {
       showChooseContextMenuButtons = true;
       showChoosePeopleMenuButtons = false;
@@ -125,13 +133,15 @@ void MainMenu::OnFrame() {
   if (showDeleteSentenceWindow) DeleteSentenceSpriteRectPositionAndSize();
   if (showInsertSentencesWindow) InsertSentencesSpriteRectPositionAndSize();
   if (showGoToInsertSentencesWindow) GoToInsertSentencesSpriteRectPositionAndSize();
+  if (showPlayerNamesWindow) PlayerNamesSpriteRectPositionAndSize();
 }
 
 void MainMenu::OnGuiPass() {
   CustomStyles();
   if (TitleMenuShown()) MainMenuButtons();
   if (showChooseContextMenuButtons) ChooseContextMenuButtons();
-  if (showChoosePeopleMenuButtons) ChoosePeopleMenuButtons();
+  // The names window covers the player choice, as the editor covers the title menu.
+  if (showChoosePeopleMenuButtons && !showPlayerNamesWindow) ChoosePeopleMenuButtons();
 
   // Issued 1, 3, 2, 4. The toolkit puts a window shown for the first time in front, so the
   // delete question, opened from the editor, stands in front of it.
@@ -153,6 +163,10 @@ void MainMenu::OnGuiPass() {
     goToInsertSentencesWindowRect = gui::Window(
         GOTO_INSERT_SENTENCES_WINDOW_ID, goToInsertSentencesWindowRect,
         [this](int id) { GoToInsertSentencesWindow(id); }, "", gameSkin.window);
+  }
+  if (showPlayerNamesWindow) {
+    playerNamesWindowRect = gui::Window(
+        PLAYER_NAMES_WINDOW_ID, playerNamesWindowRect, [this](int id) { PlayerNamesWindow(id); }, "", gameSkin.box);
   }
 }
 
@@ -269,6 +283,11 @@ void MainMenu::ChoosePeopleMenuButtons() {
     if (FitButton(nextBtnRect, startBtnLabel, rectButtonStyle)) {
       audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
       StartRoutine(Utility::LoadSceneWithLoadingIndex(GAME_SCENE, 0.0f));
+    }
+
+    if (FitButton(playerNamesBtnRect, playerNamesBtnLabel, rectButtonStyle)) {
+      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      OpenNamesWindow();
     }
   }
 

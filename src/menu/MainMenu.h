@@ -13,12 +13,13 @@
 //   Editor             -             -            -       -          x               -
 //   Delete question    -             -            -       -          x               x
 //
+// Over the player choice, the players' names window (showPlayerNamesWindow) may be open.
 // The back key walks back one state at a time and quits from the title menu. Nothing is kept
 // across scene loads: what outlives the screen goes through GameSettings.
 //
 // Sections: lifecycle and flow (MainMenu.cpp); layout (MenuLayout.cpp); styles
 // (MenuStyles.cpp); credits (MenuCredits.cpp); editor, delete question, invitation and the
-// rewarded video (MenuEditor.cpp).
+// rewarded video (MenuEditor.cpp); the players' names window (MenuPlayerNames.cpp).
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/GameSettings.h"
 #include "engine/Ads.h"
 #include "engine/Object.h"
 #include "gui/Style.h"
@@ -38,6 +40,7 @@ class MainMenu : public engine::Component {
   static constexpr int32_t INSERT_SENTENCES_WINDOW_ID = 2;
   static constexpr int32_t DELETE_SENTENCE_WINDOW_ID = 3;
   static constexpr int32_t GOTO_INSERT_SENTENCES_WINDOW_ID = 4;
+  static constexpr int32_t PLAYER_NAMES_WINDOW_ID = 5;
   // Avatar slots of the player choice; a stored mask is walked no further than this.
   static constexpr size_t MAX_PLAYERS = 12;
   // The fewest players a game keeps: a tap never removes a player below it.
@@ -69,6 +72,7 @@ class MainMenu : public engine::Component {
   void InsertSentencesWindow(int id);
   void DeleteSentenceWindow(int id);
   void GoToInsertSentencesWindow(int id);
+  void PlayerNamesWindow(int id);
   // What the advertising service reports for the rewarded video.
   void HandleShowResult(engine::ShowResult result);
   void MainMenuSpriteRectPositionAndSize();
@@ -77,6 +81,7 @@ class MainMenu : public engine::Component {
   void DeleteSentenceSpriteRectPositionAndSize();
   void InsertSentencesSpriteRectPositionAndSize();
   void GoToInsertSentencesSpriteRectPositionAndSize();
+  void PlayerNamesSpriteRectPositionAndSize();
   void CustomStyles();
 
   // --- Fields, in the order the screen declares them -----------------------------------------------
@@ -120,6 +125,18 @@ class MainMenu : public engine::Component {
   gui::Style rectButtonStyle, plateButtonStyle, disabledPlateButtonStyle, gameLabelStyle, gameLinkLabelStyle,
       titleLabelStyle, titleShadowLabelStyle, textAreaStyle;
 
+  // The players' names window: opened by its button in the player choice, one avatar and text
+  // area per player who is in (row k for the k-th player), Done saves them all at once.
+  gui::Rect playerNamesBtnRect, playerNamesWindowRect, playerNamesLabelRect, playerNamesDoneBtnRect,
+      playerNamesNotSavedLabelRect;
+  std::vector<gui::Rect> playerNameAvatarRect, playerNameTextAreaRect;
+  bool showPlayerNamesWindow = false;
+  // The names as typed, by avatar slot; loaded from the store when the window opens.
+  GameSettings::PlayerNames playerNames;
+  // The last Done could not save: the window stays open with the typed names and says so.
+  bool playerNamesNotSaved = false;
+  std::string playerNamesBtnLabel, playerNamesLabel, doneBtnLabel, playerNamesNotSavedLabel;
+
   // gui::Button and gui::Label, with the font made smaller where the text would not fit the
   // rectangle (a word never breaks in two): the style's size is the largest a text is drawn at.
   // `room`, where given, is the space the text may take, from the rectangle's corner.
@@ -127,6 +144,8 @@ class MainMenu : public engine::Component {
   static bool FitButton(gui::Rect rect, std::string_view text, const gui::Style& style, gui::Rect room);
   static void FitLabel(gui::Rect rect, std::string_view text, const gui::Style& style);
   static void FitLabel(gui::Rect rect, std::string_view text, const gui::Style& style, gui::Rect room);
+  // `style` on one line, its font made smaller until a line fits the rectangle's height.
+  static gui::Style FitOneLine(gui::Rect rect, const gui::Style& style);
 
  private:
   // None of the panels that hide it is shown.
@@ -134,6 +153,9 @@ class MainMenu : public engine::Component {
   // The player choice's texts lie on the dark background: a panel of the skin's box goes
   // under them, as tall as the text.
   void LabelOnPanel(gui::Rect rect, const std::string& text);
+  // The names window, with the stored names; closing it forgets what was typed.
+  void OpenNamesWindow();
+  void CloseNamesWindow();
 
   // The video's result may come after this screen is gone (a scene load during the video):
   // the callback holds this weakly and then does nothing.

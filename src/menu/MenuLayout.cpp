@@ -29,6 +29,15 @@ constexpr float BADGE_SIDE = 0.02f;
 constexpr float CREDITS_LABEL_Y[] = {0.075f, 0.2f, 0.4f, 0.575f, 0.825f};
 constexpr float CREDITS_LINK_Y[] = {0.275f, 0.475f, 0.65f, 0.725f, 0.9f};
 
+// The names window: rows of two players, an avatar square as tall as the row, then the text area.
+constexpr size_t NAME_COLUMNS = 2;
+constexpr float NAME_COLUMN_X[NAME_COLUMNS] = {0.03f, 0.51f};
+constexpr float NAME_COLUMN_WIDTH = 0.46f;
+constexpr float NAME_ROWS_Y = 0.14f;
+constexpr float NAME_ROW_STEP = 0.115f;
+constexpr float NAME_ROW_HEIGHT = 0.1f;
+constexpr float NAME_GAP = 0.01f;  // of the width, between avatar and text area
+
 // The delete question and the editor invitation share one layout.
 struct QuestionRects {
   gui::Rect window, box, label, ok, no;
@@ -70,6 +79,8 @@ void MainMenu::MenuButtonsSpriteRectPositionAndSize() {
   nextBtnRect = {0.79f * w, 0.82f * h, 0.18f * w, 0.13f * h};
   friendsBtnRect = {0.13f * w, 0.12f * h, 0.24f * w, 0.15f * h};
   customBtnRect = {0.63f * w, 0.12f * h, 0.24f * w, 0.15f * h};
+  // Between back and start, in the bottom band that nothing else uses at any width.
+  playerNamesBtnRect = {0.41f * w, 0.82f * h, 0.18f * w, 0.13f * h};
 
   avatarBtnRect.resize(MAX_PLAYERS);
   for (size_t i = 0; i < MAX_PLAYERS; ++i) {
@@ -132,4 +143,23 @@ void MainMenu::InsertSentencesSpriteRectPositionAndSize() {
   sentencesListViewRect = {0.01f * ww, 0.5f * wh, 0.98f * ww, 0.3f * wh};
   tapToDeleteLabelRect = {0.01f * ww, 0.8f * wh, 0.98f * ww, 0.1f * wh};
   exitInsertSentencesRect = {0.845f * ww, 0.9f * wh, 0.15f * ww, 0.1f * wh};
+}
+
+void MainMenu::PlayerNamesSpriteRectPositionAndSize() {
+  auto [w, h] = ScreenSize();
+  playerNamesWindowRect = {0.0f, 0.0f, w, h};
+  float ww = playerNamesWindowRect.width, wh = playerNamesWindowRect.height;
+  playerNamesLabelRect = {0.03f * ww, 0.02f * wh, 0.94f * ww, 0.1f * wh};
+  playerNameAvatarRect.resize(MAX_PLAYERS);
+  playerNameTextAreaRect.resize(MAX_PLAYERS);
+  for (size_t k = 0; k < MAX_PLAYERS; ++k) {
+    float x = NAME_COLUMN_X[k % NAME_COLUMNS] * ww;
+    float y = (NAME_ROWS_Y + NAME_ROW_STEP * static_cast<float>(k / NAME_COLUMNS)) * wh;
+    float side = NAME_ROW_HEIGHT * wh;
+    playerNameAvatarRect[k] = {x, y, side, side};
+    float textX = x + side + NAME_GAP * ww;
+    playerNameTextAreaRect[k] = {textX, y, x + NAME_COLUMN_WIDTH * ww - textX, side};
+  }
+  playerNamesNotSavedLabelRect = {0.03f * ww, 0.84f * wh, 0.74f * ww, 0.13f * wh};
+  playerNamesDoneBtnRect = {0.79f * ww, 0.84f * wh, 0.18f * ww, 0.13f * wh};
 }

@@ -118,3 +118,10 @@ void MainMenu::FitLabel(gui::Rect rect, std::string_view text, const gui::Style&
 void MainMenu::FitLabel(gui::Rect rect, std::string_view text, const gui::Style& style, gui::Rect room) {
   if (gui::IsRepaint()) gui::Label(rect, text, Fitted(room, text, style));
 }
+
+gui::Style MainMenu::FitOneLine(gui::Rect rect, const gui::Style& style) {
+  gui::Style line = style;
+  line.wordWrap = false;
+  // A tall letter and a descender: the height of any line in this font.
+  return Fitted(rect, "Ag", line);
+}

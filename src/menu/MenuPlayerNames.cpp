@@ -1,0 +1,71 @@
+// MainMenu: the players' names window, opened from the player choice. Each player who is in
+// gets a row: the avatar and a text area for the name. Done writes the twelve names in one
+// save; a save the store refuses keeps the window open with what was typed, to try again.
+// A player toggled out keeps the name of the slot for when they come back.
+
+#include <string>
+
+#include "data/GameSettings.h"
+#include "engine/Resources.h"
+#include "gui/Gui.h"
+#include "menu/MainMenu.h"
+
+namespace {
+
+constexpr int BUTTON_SOUND = 0;
+
+std::string AvatarPath(size_t slot) { return std::string(GameSettings::MODEL_SPRITE_PATH) + std::to_string(slot); }
+
+// What the text area may hold: the separator and line breaks never get in.
+std::string Typable(std::string text) {
+  std::erase_if(text, [](char c) { return c == GameSettings::PLAYER_NAME_SEPARATOR || c == '\n' || c == '\r'; });
+  return text;
+}
+
+}  // namespace
+
+void MainMenu::OpenNamesWindow() {
+  playerNames = GameSettings::LoadPlayerNames();
+  playerNamesNotSaved = false;
+  showPlayerNamesWindow = true;
+  PlayerNamesSpriteRectPositionAndSize();
+}
+
+void MainMenu::CloseNamesWindow() {
+  showPlayerNamesWindow = false;
+  playerNamesNotSaved = false;
+  gui::FocusControl("");
+}
+
+void MainMenu::PlayerNamesWindow(int id) {
+  (void)id;
+  FitLabel(playerNamesLabelRect, playerNamesLabel, gameLabelStyle);
+
+  platform::Texture disc = engine::Resources::LoadTexture(std::string(GameSettings::TEXTURE_PATH) + "blueCircle");
+  std::string mask = GameSettings::LoadPeople();
+  size_t row = 0;
+  for (size_t slot = 0; slot < GameSettings::PLAYER_NAME_SLOTS && slot < mask.size(); ++slot) {
+    if (mask[slot] != 'Y' || row >= playerNameTextAreaRect.size()) continue;
+    gui::DrawTexture(playerNameAvatarRect[row], disc);
+    gui::DrawTexture(playerNameAvatarRect[row], engine::Resources::LoadTexture(AvatarPath(slot)));
+    gui::Rect area = playerNameTextAreaRect[row];
+    playerNames[slot] =
+        Typable(gui::TextArea(area, playerNames[slot], static_cast<int>(GameSettings::PLAYER_NAME_MAX_LENGTH),
+                              gui::IsRepaint() ? FitOneLine(area, textAreaStyle) : textAreaStyle));
+    ++row;
+  }
+
+  if (playerNamesNotSaved) FitLabel(playerNamesNotSavedLabelRect, playerNamesNotSavedLabel, gameLabelStyle);
+
+  if (FitButton(playerNamesDoneBtnRect, doneBtnLabel, rectButtonStyle)) {
+    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    GameSettings::PlayerNames names;
+    for (size_t slot = 0; slot < names.size(); ++slot) names[slot] = GameSettings::PlayerName(playerNames[slot]);
+    // Nothing changed is nothing to write: an absent entry stays absent, a damaged one is kept.
+    if (names == GameSettings::LoadPlayerNames() || GameSettings::SavePlayerNames(names)) {
+      CloseNamesWindow();
+    } else {
+      playerNamesNotSaved = true;
+    }
+  }
+}

@@ -1,0 +1,351 @@
+// The players' names end to end: typed in the player choice's names window, stored as one
+// entry, shown on the game screen's ring and above the sentence box.
+
+#include <filesystem>
+
+#include "MenuWorld.h"
+#include "engine/Prefs.h"
+#include "game/GameGUI.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/OpenPrefStore.h"
+
+using gui::ElementKind;
+
+namespace {
+
+constexpr const char* MALFORMED_LINE =
+    "\"Player Names\" is not twelve names joined by \"|\": no names are shown, and the entry is kept until names are "
+    "saved";
+// The name plates and the chosen player's name: labels on the box's rounded picture.
+constexpr const char* PLATE = "GUI/Skin/box";
+
+// A store in memory that refuses every save while `refusing` is set, as a full disk would.
+class RefusingStore final : public platform::PrefStore {
+ public:
+  explicit RefusingStore(bool* refusing) : refusing_(refusing) {}
+  std::optional<platform::PrefValue> Get(std::string_view key) override { return store_.Get(key); }
+  bool Set(std::string_view key, const platform::PrefValue& value) override {
+    return !*refusing_ && store_.Set(key, value);
+  }
+  bool HasKey(std::string_view key) override { return store_.HasKey(key); }
+  bool DeleteAll() override { return store_.DeleteAll(); }
+  std::vector<platform::PrefEntry> Entries() override { return store_.Entries(); }
+
+ private:
+  bool* refusing_;
+  platform::MemoryPrefStore store_;
+};
+
+class PlayerNames : public MenuWorld {
+ protected:
+  void SetUp() override {
+    MenuWorld::SetUp();
+    Installed();
+  }
+
+  void ToPlayerChoice() {
+    TapButton("Play");
+    TapButton("Friends");
+    ASSERT_TRUE(Menu().showChoosePeopleMenuButtons);
+  }
+  void OpenNames() {
+    TapButton("Names");
+    ASSERT_TRUE(Menu().showPlayerNamesWindow);
+    Frames(1);
+  }
+  // The names window's text areas, row by row.
+  std::vector<std::string> NameAreas() const {
+    std::vector<std::string> texts;
+    for (const gui::Element& e : gui::LastElements()) {
+      if (e.kind == ElementKind::TextArea && e.window == MainMenu::PLAYER_NAMES_WINDOW_ID) texts.push_back(e.text);
+    }
+    return texts;
+  }
+  // Taps row k's text area, empties it and types `text`.
+  void TypeName(size_t row, const std::string& text) {
+    Tap(Menu().playerNameTextAreaRect[row]);
+    for (int i = 0; i < 20; ++i)
+      world->QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, platform::Key::Backspace));
+    platform::InputEvent typed;
+    typed.type = platform::InputType::Text;
+    typed.text = text;
+    world->QueueEvent(typed);
+    Frames(1);
+  }
+  void TapDone() { Tap(Menu().playerNamesDoneBtnRect); }
+
+  GameGUI& Game() { return ScreenComponent<GameGUI>(); }
+  void StartGame() {
+    TapButton("Start >");
+    Frames(3);
+    ASSERT_EQ(engine::Scenes::Current(), "Game");
+  }
+  // Taps the bottle and runs frames until it stops (bounded).
+  void Spin() {
+    Tap(platform::Vec2{400, 240});
+    for (int i = 0; i < 1000 && Game().isRotating; ++i) Frames(1);
+    ASSERT_TRUE(Game().isChoosingSentence);
+  }
+  // The texts of the labels drawn on a plate, in draw order.
+  std::vector<std::string> Plates() const {
+    std::vector<std::string> texts;
+    for (const gui::Element& e : gui::LastElements()) {
+      if (e.kind == ElementKind::Label && e.texture == PLATE) texts.push_back(e.text);
+    }
+    return texts;
+  }
+  std::string StoredNames() const { return engine::Prefs::GetString(GameSettings::PLAYER_NAMES, "(absent)"); }
+};
+
+}  // namespace
+
+TEST_F(PlayerNames, TheNamesButtonOverlapsNothingAtEveryWidthBand) {
+  // The bands' edges, the common screens and a phone held sideways.
+  const std::pair<int, int> sizes[] = {{700, 400},  {799, 480},   {800, 480}, {1279, 720},
+                                       {1280, 720}, {1920, 1080}, {915, 412}, {2400, 1080}};
+  for (auto [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Install(nullptr);
+    Installed();
+    GameSettings::SavePeople("YYYYYYYYYYYY");
+    Open("Main Menu", w, h);
+    ToPlayerChoice();
+    gui::Rect names = Shown(ElementKind::Button, "Names").rect;
+    EXPECT_GE(names.x, 0);
+    EXPECT_LE(names.y + names.height, static_cast<float>(h));
+    for (const gui::Element& e : gui::LastElements()) {
+      if (e.text == "Names") continue;
+      const gui::Rect& r = e.rect;
+      bool apart = r.x >= names.x + names.width || names.x >= r.x + r.width || r.y >= names.y + names.height ||
+                   names.y >= r.y + r.height;
+      EXPECT_TRUE(apart) << "over " << e.text << e.texture;
+    }
+  }
+}
+
+TEST_F(PlayerNames, NamesTypedForThreeOfFourShowUnderTheirAvatarsAndAboveTheBox) {
+  GameSettings::SavePeople("YYNYNNNYNNNN");
+  Open("Main Menu");
+  ToPlayerChoice();
+  OpenNames();
+  EXPECT_EQ(NameAreas(), std::vector<std::string>(4, ""));
+  // Rows are the players in slot order: 0, 1, 3, 7. Slot 3 stays without a name.
+  TypeName(0, "Giulia");
+  TypeName(1, "Marco");
+  TypeName(3, "Zoé");
+  EXPECT_EQ(NameAreas(), (std::vector<std::string>{"Giulia", "Marco", "", "Zoé"}));
+  EXPECT_EQ(StoredNames(), "(absent)") << "nothing is written before Done";
+  TapDone();
+  EXPECT_FALSE(Menu().showPlayerNamesWindow);
+  EXPECT_TRUE(Menu().showChoosePeopleMenuButtons);
+  EXPECT_EQ(StoredNames(), "Giulia|Marco||||||Zoé||||");
+
+  StartGame();
+  Frames(1);
+  GameGUI& game = Game();
+  // Each plate over the bottom of its own avatar.
+  EXPECT_EQ(Plates(), (std::vector<std::string>{"Giulia", "Marco", "Zoé"}));
+  for (auto [name, player] : {std::pair{"Giulia", 0}, std::pair{"Marco", 1}, std::pair{"Zoé", 3}}) {
+    gui::Rect plate = Shown(ElementKind::Label, name).rect;
+    const gui::Rect& avatar = game.avatarPositionRect[static_cast<size_t>(player)];
+    EXPECT_FLOAT_EQ(plate.x, avatar.x) << name;
+    EXPECT_FLOAT_EQ(plate.width, avatar.width) << name;
+    EXPECT_GT(plate.y, avatar.Center().y) << name;
+    EXPECT_FLOAT_EQ(plate.y + plate.height, avatar.y + avatar.height) << name;
+  }
+  EXPECT_EQ(Plates().size(), 3u) << "the welcome names nobody";
+
+  // Spin until the bottle has stopped once on a named player and once on the unnamed one.
+  bool sawNamed = false, sawUnnamed = false;
+  for (int spin = 0; spin < 30 && !(sawNamed && sawUnnamed); ++spin) {
+    Spin();
+    int32_t chosen = game.HighlightedPlayer();
+    std::string name = chosen < 0 ? "" : game.playerName[static_cast<size_t>(chosen)];
+    std::vector<std::string> plates = Plates();
+    if (name.empty()) {
+      sawUnnamed = true;
+      EXPECT_EQ(plates.size(), 3u) << "no name above the box for player " << chosen;
+    } else {
+      sawNamed = true;
+      ASSERT_EQ(plates.size(), 4u);
+      EXPECT_EQ(plates.back(), name);
+      gui::Rect above;
+      for (const gui::Element& e : gui::LastElements()) {
+        if (e.kind == ElementKind::Label && e.texture == PLATE) above = e.rect;
+      }
+      EXPECT_LT(above.y, game.sentenceBoxRect.y) << "it starts above the box";
+      EXPECT_NEAR(above.Center().x, 400, 1e-3);
+      // Showing: the name stays, and the sentence's label keeps the box's rectangle.
+      Tap(game.dareRect);
+      EXPECT_EQ(Plates().back(), name);
+      ExpectRect(Shown(ElementKind::Label, game.sentenceToShow).rect, game.sentenceBoxRect);
+    }
+    if (game.isChoosingSentence) Tap(game.dareRect);
+  }
+  EXPECT_TRUE(sawNamed);
+  EXPECT_TRUE(sawUnnamed);
+}
+
+TEST_F(PlayerNames, APlayerToggledOutAndInKeepsTheName) {
+  GameSettings::SavePeople("YYYNNNNNNNNN");
+  Open("Main Menu");
+  ToPlayerChoice();
+  OpenNames();
+  TypeName(2, "Chiara");
+  TapDone();
+
+  Tap(Menu().avatarBtnRect[2]);
+  ASSERT_EQ(GameSettings::LoadPeople(), "YYNNNNNNNNNN");
+  OpenNames();
+  EXPECT_EQ(NameAreas(), (std::vector<std::string>{"", ""}));
+  TapDone();
+  EXPECT_EQ(StoredNames(), "||Chiara|||||||||") << "the slot keeps its name while out";
+
+  Tap(Menu().avatarBtnRect[2]);
+  OpenNames();
+  EXPECT_EQ(NameAreas(), (std::vector<std::string>{"", "", "Chiara"}));
+  Back();
+  StartGame();
+  Frames(1);
+  EXPECT_EQ(Plates(), (std::vector<std::string>{"Chiara"}));
+}
+
+TEST_F(PlayerNames, TheSeparatorLongNamesAndBlanksAreHandledAsTyped) {
+  struct Case {
+    const char* typed;
+    const char* shown;   // in the text area
+    const char* stored;  // slot 0's piece
+  };
+  const Case cases[] = {
+      {"Ann|a", "Anna", "Anna"},
+      {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+      {"ÀÉÎÕÜÀÉÎÕÜÀÉÎÕÜÀÉ", "ÀÉÎÕÜÀÉÎÕÜÀÉÎÕÜÀ", "ÀÉÎÕÜÀÉÎÕÜÀÉÎÕÜÀ"},
+      {"  Bo  ", "  Bo  ", "Bo"},
+      {"\u00a0Lu\u3000", "\u00a0Lu\u3000", "Lu"},
+      {"Jean Paul", "Jean Paul", "Jean Paul"},
+      {"   ", "   ", ""},
+  };
+  Open("Main Menu");
+  ToPlayerChoice();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    OpenNames();
+    TypeName(0, c.typed);
+    EXPECT_EQ(NameAreas()[0], c.shown);
+    TapDone();
+    EXPECT_EQ(StoredNames(), std::string(c.stored) + "|||||||||||");
+    EXPECT_EQ(GameSettings::LoadPlayerNames()[0], c.stored);
+  }
+}
+
+TEST_F(PlayerNames, TheBackKeyClosesTheWindowAloneAndSavesNothing) {
+  Open("Main Menu");
+  ToPlayerChoice();
+  OpenNames();
+  TypeName(0, "Giulia");
+  Back();
+  EXPECT_FALSE(Menu().showPlayerNamesWindow);
+  EXPECT_TRUE(Menu().showChoosePeopleMenuButtons) << "one step: the player choice stays";
+  EXPECT_EQ(StoredNames(), "(absent)");
+  OpenNames();
+  EXPECT_EQ(NameAreas(), (std::vector<std::string>{"", ""}));
+  Back();
+  Back();
+  EXPECT_TRUE(Menu().showChooseContextMenuButtons);
+  EXPECT_EQ(Sounds(), std::vector<std::string>(4, CLICK)) << "Play, Friends, Names twice; the key is silent";
+}
+
+TEST_F(PlayerNames, ASaveTheStoreRefusesKeepsTheWindowAndTheNamesUntilTheNextDone) {
+  bool refusing = true;
+  Install(std::make_unique<RefusingStore>(&refusing));
+  refusing = false;
+  Installed();
+  refusing = true;
+  Open("Main Menu");
+  ToPlayerChoice();
+  OpenNames();
+  TypeName(1, "Marco");
+  TapDone();
+  EXPECT_TRUE(Menu().showPlayerNamesWindow);
+  EXPECT_EQ(NameAreas(), (std::vector<std::string>{"", "Marco"}));
+  EXPECT_TRUE(Drawn(ElementKind::Label, "Names not saved. Tap Done to try again."));
+  EXPECT_EQ(StoredNames(), "(absent)");
+
+  refusing = false;
+  TapDone();
+  EXPECT_FALSE(Menu().showPlayerNamesWindow);
+  EXPECT_EQ(StoredNames(), "|Marco||||||||||");
+  OpenNames();
+  EXPECT_FALSE(Drawn(ElementKind::Label, "Names not saved. Tap Done to try again.")) << "the message went with it";
+}
+
+TEST_F(PlayerNames, NamesOutliveARestartOnTheStoreFileAndGoWithTheVersionRuleAndClearPrefs) {
+  char pattern[] = "/tmp/vortello-names-XXXXXX";
+  std::filesystem::path dir = mkdtemp(pattern);
+  Install(platform::OpenPrefStore(dir.string(), nullptr));
+  Open("Main Menu");
+  ToPlayerChoice();
+  OpenNames();
+  TypeName(0, "Giulia");
+  TapDone();
+
+  // A new run on the same file.
+  Install(platform::OpenPrefStore(dir.string(), nullptr));
+  Open("Game");
+  EXPECT_EQ(Plates(), (std::vector<std::string>{"Giulia"}));
+
+  // A store of an older install without a version is cleared, names and all.
+  engine::Prefs::DeleteAll();
+  GameSettings::SavePlayerNames({"Giulia"});
+  Install(platform::OpenPrefStore(dir.string(), nullptr));
+  Open("Main Menu");
+  EXPECT_FALSE(engine::Prefs::HasKey(GameSettings::PLAYER_NAMES));
+
+  GameSettings::SavePlayerNames({"Giulia"});
+  SceneOptions options = SceneOptions::NoVideos();
+  options.clearPrefs = true;
+  Open("Main Menu", 800, 480, options);
+  EXPECT_FALSE(engine::Prefs::HasKey(GameSettings::PLAYER_NAMES));
+
+  engine::Platform::Install(std::make_unique<platform::headless::HeadlessBackend>());
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(PlayerNames, AMalformedEntryLogsOnceShowsNoNamesAndIsKeptUntilANameIsSaved) {
+  // Each damage differs: the log line is told once per run for each.
+  for (const char* stored : {"Giulia|Marco", "", "Giulia||||||||||\xff|"}) {
+    SCOPED_TRACE(stored);
+    Install(nullptr);
+    Installed();
+    engine::Prefs::SetString(GameSettings::PLAYER_NAMES, stored);
+    Open("Main Menu");
+    ToPlayerChoice();
+    OpenNames();
+    EXPECT_EQ(NameAreas(), (std::vector<std::string>{"", ""}));
+    TapDone();
+    EXPECT_EQ(StoredNames(), stored) << "Done with no name leaves it as it was";
+    StartGame();
+    Frames(1);
+    EXPECT_EQ(Plates(), std::vector<std::string>{});
+    EXPECT_EQ(CountLog(platform::LogLevel::Error, MALFORMED_LINE), 1);
+
+    engine::Scenes::Load("Main Menu");
+    Frames(2);
+    ToPlayerChoice();
+    OpenNames();
+    TypeName(1, "Marco");
+    TapDone();
+    EXPECT_EQ(StoredNames(), "|Marco||||||||||");
+    EXPECT_EQ(CountLog(platform::LogLevel::Error, MALFORMED_LINE), 1);
+  }
+
+  // Another type reads as damaged too; pieces past the twelfth are ignored.
+  Install(nullptr);
+  engine::Prefs::SetInt(GameSettings::PLAYER_NAMES, 7);
+  EXPECT_EQ(GameSettings::LoadPlayerNames(), GameSettings::PlayerNames{});
+  EXPECT_EQ(CountLog(platform::LogLevel::Error, MALFORMED_LINE), 1);
+  engine::Prefs::SetString(GameSettings::PLAYER_NAMES, "A|B|C|D|E|F|G|H|I|J|K|L|M|N");
+  GameSettings::PlayerNames names = GameSettings::LoadPlayerNames();
+  EXPECT_EQ(names[0], "A");
+  EXPECT_EQ(names[11], "L");
+}
