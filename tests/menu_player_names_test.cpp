@@ -238,6 +238,24 @@ TEST_F(PlayerNames, TheSeparatorLongNamesAndBlanksAreHandledAsTyped) {
   }
 }
 
+TEST_F(PlayerNames, AnyRefusedSeparatorLeavesTheCursorWhereItWas) {
+  Open("Main Menu");
+  ToPlayerChoice();
+  OpenNames();
+  TypeName(0, "Aa");
+  auto key = [&](platform::Key k) { world->QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, k)); };
+  key(platform::Key::Home);
+  key(platform::Key::Right);
+  platform::InputEvent typed;
+  typed.type = platform::InputType::Text;
+  for (const char* text : {"|", "n"}) {
+    typed.text = text;
+    world->QueueEvent(typed);
+  }
+  Frames(1);
+  EXPECT_EQ(NameAreas()[0], "Ana");
+}
+
 TEST_F(PlayerNames, TheBackKeyClosesTheWindowAloneAndSavesNothing) {
   Open("Main Menu");
   ToPlayerChoice();

@@ -74,9 +74,11 @@ Rect Window(int id, Rect rect, WindowFunction draw, std::string_view title, cons
 // An editable text of at most maxLength code points (0 or less: no limit). It takes focus on a
 // tap, with the cursor at the end, and edits with typed text, backspace, delete, left, right,
 // home, end and enter (a line break), wherever the pointer is. Typed text beyond the limit is
-// cut at it. Returns the text as edited in this pass. Focus stays until another text area is
-// tapped, FocusControl moves it, or the focused control is not called in a pass.
-std::string TextArea(Rect rect, std::string_view text, int maxLength, const Style& style);
+// cut at it; the ASCII characters in `refused` are never inserted. Returns the text as edited in
+// this pass. Focus stays until another text area is tapped, FocusControl moves it, or the focused
+// control is not called in a pass.
+std::string TextArea(Rect rect, std::string_view text, int maxLength, const Style& style,
+                     std::string_view refused = {});
 // Names the next control (of any kind), for FocusControl.
 void SetNextControlName(std::string_view name);
 // Moves keyboard focus to the control of that name: at once when it came earlier in this pass

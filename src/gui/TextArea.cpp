@@ -15,8 +15,9 @@ namespace {
 constexpr float CURSOR_WIDTH = 2.0f;
 
 // Inserts the code points of `typed` at the cursor, as many as the limit leaves room for.
-// Invalid bytes are dropped, so the text stays valid UTF-8.
-void Insert(std::string& text, size_t& cursor, std::string_view typed, int maxLength) {
+// Invalid bytes and the refused characters are dropped, so the text stays valid UTF-8 and the
+// cursor stays right after what was inserted.
+void Insert(std::string& text, size_t& cursor, std::string_view typed, int maxLength, std::string_view refused) {
   size_t room = std::string::npos;
   if (maxLength > 0) {
     size_t length = text::CountCodePoints(text);
@@ -27,6 +28,7 @@ void Insert(std::string& text, size_t& cursor, std::string_view typed, int maxLe
     size_t start = at;
     // Only an invalid byte reads as one byte of REPLACEMENT.
     if (text::Decode(typed, at) == text::REPLACEMENT && at - start == 1) continue;
+    if (at - start == 1 && refused.find(typed[start]) != std::string_view::npos) continue;
     accepted.append(typed.substr(start, at - start));
     --room;
   }
@@ -34,10 +36,10 @@ void Insert(std::string& text, size_t& cursor, std::string_view typed, int maxLe
   cursor += accepted.size();
 }
 
-void Edit(std::string& text, size_t& cursor, int maxLength) {
+void Edit(std::string& text, size_t& cursor, int maxLength, std::string_view refused) {
   const platform::InputEvent& event = *Ctx().event;
   if (event.type == InputType::Text) {
-    Insert(text, cursor, event.text, maxLength);
+    Insert(text, cursor, event.text, maxLength, refused);
     return;
   }
   if (event.type != InputType::KeyDown) return;
@@ -54,7 +56,7 @@ void Edit(std::string& text, size_t& cursor, int maxLength) {
     case Key::Right: cursor = text::NextBoundary(text, cursor); break;
     case Key::Home: cursor = 0; break;
     case Key::End: cursor = text.size(); break;
-    case Key::Enter: Insert(text, cursor, "\n", maxLength); break;
+    case Key::Enter: Insert(text, cursor, "\n", maxLength, refused); break;
     default: break;
   }
 }
@@ -77,7 +79,7 @@ void DrawCursor(Rect rect, std::string_view text, size_t cursor, const Style& st
 
 }  // namespace
 
-std::string TextArea(Rect rect, std::string_view text, int maxLength, const Style& style) {
+std::string TextArea(Rect rect, std::string_view text, int maxLength, const Style& style, std::string_view refused) {
   auto& c = Ctx();
   detail::ControlId id = detail::NextControl(true);
   std::string edited(text);
@@ -92,7 +94,7 @@ std::string TextArea(Rect rect, std::string_view text, int maxLength, const Styl
     // The text may have changed since the last pass: keep the cursor inside it, on a boundary.
     c.cursor = c.cursorAtEnd ? edited.size() : text::SnapToBoundary(edited, c.cursor);
     c.cursorAtEnd = false;
-    if (!IsRepaint()) Edit(edited, c.cursor, maxLength);
+    if (!IsRepaint()) Edit(edited, c.cursor, maxLength, refused);
   }
   if (!IsRepaint()) return edited;
 

@@ -16,11 +16,8 @@ constexpr int BUTTON_SOUND = 0;
 
 std::string AvatarPath(size_t slot) { return std::string(GameSettings::MODEL_SPRITE_PATH) + std::to_string(slot); }
 
-// What the text area may hold: the separator and line breaks never get in.
-std::string Typable(std::string text) {
-  std::erase_if(text, [](char c) { return c == GameSettings::PLAYER_NAME_SEPARATOR || c == '\n' || c == '\r'; });
-  return text;
-}
+// What a name's text area never takes: the separator and line breaks.
+constexpr char NOT_IN_A_NAME[] = {GameSettings::PLAYER_NAME_SEPARATOR, '\n', '\r', '\0'};
 
 }  // namespace
 
@@ -50,8 +47,8 @@ void MainMenu::PlayerNamesWindow(int id) {
     gui::DrawTexture(playerNameAvatarRect[row], engine::Resources::LoadTexture(AvatarPath(slot)));
     gui::Rect area = playerNameTextAreaRect[row];
     playerNames[slot] =
-        Typable(gui::TextArea(area, playerNames[slot], static_cast<int>(GameSettings::PLAYER_NAME_MAX_LENGTH),
-                              gui::IsRepaint() ? FitOneLine(area, textAreaStyle) : textAreaStyle));
+        gui::TextArea(area, playerNames[slot], static_cast<int>(GameSettings::PLAYER_NAME_MAX_LENGTH),
+                      gui::IsRepaint() ? FitOneLine(area, textAreaStyle) : textAreaStyle, NOT_IN_A_NAME);
     ++row;
   }
 
