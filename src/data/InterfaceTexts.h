@@ -44,6 +44,9 @@ struct MainMenuTexts {
   std::string_view insertDareLabel;
   std::string_view insertTruthLabel;
   std::string_view tapToDeleteLabel;
+  // In the editor, in place of tapToDeleteLabel, from a save that could not be written until
+  // the next one that is.
+  std::string_view saveFailedLabel;
   std::string_view goToInsertSentencesLabel;
   // Heading (equal to creditsBtnLabel), rights notice, game, graphics and music credits.
   std::array<std::string_view, CREDITS_LINES> creditsLabel;
