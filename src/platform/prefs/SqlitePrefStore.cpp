@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
 
 namespace platform {
@@ -97,6 +98,24 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// `path` as an SQLite URI that opens the file as one nobody changes: every byte but the
+// unreserved ones and "/" percent-encoded.
+std::string ImmutableUri(const std::string& path) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (char c : path) {
+    auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += HEX[byte >> 4];
+      uri += HEX[byte & 0xf];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& path, PrefErrorSink errors) {
@@ -158,19 +177,26 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenReadOnly(const std::string& pat
   OpenResult result;
   result.status = OpenStatus::Unavailable;
   result.reason = OneLine(std::move(whyNotWritable));
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
+  // Read-only first; in a folder where SQLite cannot make its shared-memory file beside a
+  // store in WAL mode, as a file nobody changes while the game runs.
+  for (const std::string& name : {path, ImmutableUri(path)}) {
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READONLY | (name == path ? 0 : SQLITE_OPEN_URI);
+    if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+      sqlite3_close(db);
+      continue;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(db, errors, true));
+    // A file that holds no store of ours (or none that can be read now: the open already
+    // waited for its lock) is not opened.
+    std::optional<std::string> table = QueryText(db, "SELECT name FROM sqlite_schema WHERE name = 'prefs'");
+    if (!table || *table != "prefs" || !store->Prepare()) continue;
+    sqlite3_busy_timeout(db, kBusyWaitMs);
+    result.status = OpenStatus::ReadOnly;
+    result.store = std::move(store);
     return result;
   }
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyWaitMs);
-  std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(db, std::move(errors), true));
-  // A file that holds no store of ours (or none that can be read now) is not opened.
-  std::optional<std::string> table = QueryText(db, "SELECT name FROM sqlite_schema WHERE name = 'prefs'");
-  if (!table || *table != "prefs" || !store->Prepare()) return result;
-  result.status = OpenStatus::ReadOnly;
-  result.store = std::move(store);
   return result;
 }
 
