@@ -12,7 +12,7 @@ T PrefStore::GetTyped(std::string_view key, T defaultValue) {
   } else {
     value = Get(key);
   }
-  if (value && std::holds_alternative<T>(*value)) return std::get<T>(*value);
+  if (value && std::holds_alternative<T>(*value)) return std::get<T>(std::move(*value));
   return defaultValue;
 }
 
