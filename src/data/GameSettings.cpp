@@ -1,5 +1,7 @@
 #include "data/GameSettings.h"
 
+#include <algorithm>
+
 #include "data/Language.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -41,12 +43,16 @@ void GameSettings::SaveAudioActive(std::string_view a) { Prefs::KeepString(AUDIO
 std::string GameSettings::LoadPeople() { return Prefs::GetString(PEOPLE, DEFAULT_PEOPLE); }
 
 std::string GameSettings::LoadPlayerSlots() {
-  std::string stored = LoadPeople();
+  // A character is at most four bytes, so the first twelve are all that is read of the mask.
+  constexpr size_t MAX_CHARACTER_BYTES = 4;
+  std::string stored = Prefs::GetStringPrefix(PEOPLE, PLAYER_SLOTS * MAX_CHARACTER_BYTES, DEFAULT_PEOPLE);
   std::string slots;
   for (size_t at = 0; at < stored.size() && slots.size() < PLAYER_SLOTS;) {
     slots += stored[at] == 'Y' ? 'Y' : 'N';
-    // A character of several bytes is one slot: its continuation bytes belong to it.
-    for (++at; at < stored.size() && (static_cast<unsigned char>(stored[at]) & 0xC0) == 0x80; ++at) {
+    // A character of several bytes is one slot: the continuation bytes after its first byte
+    // belong to it, three at most.
+    size_t end = std::min(stored.size(), at + MAX_CHARACTER_BYTES);
+    for (++at; at < end && (static_cast<unsigned char>(stored[at]) & 0xC0) == 0x80; ++at) {
     }
   }
   slots.resize(PLAYER_SLOTS, 'N');

@@ -16,6 +16,10 @@ int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) { return Store
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 
+std::string Prefs::GetStringPrefix(std::string_view key, size_t maxBytes, std::string_view defaultValue) {
+  return Store().GetStringPrefix(key, maxBytes, defaultValue);
+}
+
 bool Prefs::SetString(std::string_view key, std::string_view value) { return Store().Save(key, std::string(value)); }
 
 bool Prefs::SetInt(std::string_view key, int32_t value) { return Store().Save(key, value); }

@@ -18,6 +18,9 @@ class Prefs {
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  // GetString cut to its first `maxBytes` bytes, for a value read only in part: a stored text
+  // of any length costs no more than its first bytes.
+  static std::string GetStringPrefix(std::string_view key, size_t maxBytes, std::string_view defaultValue = {});
 
   // Saved and committed before the call returns: true when durably saved. On false (a full
   // device, a store locked past the busy wait, a store that cannot be written) the store has

@@ -24,6 +24,24 @@ int32_t PrefStore::GetInt(std::string_view key, int32_t defaultValue) { return G
 
 float PrefStore::GetFloat(std::string_view key, float defaultValue) { return GetTyped<float>(key, defaultValue); }
 
+std::optional<std::string> PrefStore::GetTextPrefix(std::string_view key, size_t maxBytes) {
+  std::optional<PrefValue> value = Get(key);
+  auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+  if (!text) return std::nullopt;
+  text->resize(std::min(text->size(), maxBytes));
+  return std::move(*text);
+}
+
+std::string PrefStore::GetStringPrefix(std::string_view key, size_t maxBytes, std::string_view defaultValue) {
+  std::optional<std::string> text;
+  if (auto kept = kept_.find(key); kept != kept_.end()) {
+    if (const auto* keptText = std::get_if<std::string>(&kept->second)) text = keptText->substr(0, maxBytes);
+  } else {
+    text = GetTextPrefix(key, maxBytes);
+  }
+  return text ? std::move(*text) : std::string(defaultValue.substr(0, maxBytes));
+}
+
 bool PrefStore::Holds(std::string_view key) { return kept_.find(key) != kept_.end() || HasKey(key); }
 
 bool PrefStore::Save(std::string_view key, const PrefValue& value) {

@@ -34,6 +34,10 @@ class PrefStore {
   virtual bool DeleteAll() = 0;
   // Every entry, sorted by key: for dumps and tests.
   virtual std::vector<PrefEntry> Entries() = 0;
+  // The first `maxBytes` bytes of the text entry under `key` (all of it when shorter), or
+  // nothing when there is none: for a value read only in part, without copying the rest. This
+  // default reads the whole entry; a store that can do better overrides it.
+  virtual std::optional<std::string> GetTextPrefix(std::string_view key, size_t maxBytes);
 
   // Typed reads: a value kept in memory by SaveOrKeep comes first; then an absent entry, or
   // one saved with another type, gives the default.
@@ -42,6 +46,8 @@ class PrefStore {
   float GetFloat(std::string_view key, float defaultValue);
   // HasKey, or a value kept in memory under `key`.
   bool Holds(std::string_view key);
+  // GetString of at most the first `maxBytes` bytes, kept values first.
+  std::string GetStringPrefix(std::string_view key, size_t maxBytes, std::string_view defaultValue);
 
   // Set; true when durably saved. A success also writes again what SaveOrKeep kept in memory,
   // since the store takes saves again. A failure keeps nothing: the caller holds on to it.
