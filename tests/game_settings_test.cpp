@@ -1,9 +1,15 @@
 // GameSettings on a fresh headless world: defaults, typed entries, the first-time flag, the
 // per-language no-repeat keys and the start-up version rule.
 
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "StoreTrouble.h"
 #include "TestWorld.h"
 #include "data/GameSettings.h"
 #include "engine/Prefs.h"
+#include "platform/prefs/OpenPrefStore.h"
 
 using engine::Prefs;
 using platform::LogLevel;
@@ -146,4 +152,44 @@ TEST_F(GameSettingsTest, ClearingAtEveryStartLeavesOnlyTheVersion) {
     EXPECT_EQ(GameSettings::LoadGameVersion(), 5.0f);
   }
   EXPECT_EQ(CountLog(LogLevel::Info, NO_KEY), 2);
+}
+
+// Saves other than the custom lists: on a full device the run goes on with their values in
+// memory, each failing key is logged once, and the first save that reaches the store again
+// writes them all. The custom lists are not kept: the editor holds on to the typed text.
+TEST_F(GameSettingsTest, ChoicesAndListsOutliveAFullDeviceInMemoryAndAreWrittenWhenRoomReturns) {
+  char pattern[] = "/tmp/vortello-settings-XXXXXX";
+  std::filesystem::path dir = mkdtemp(pattern);
+  std::vector<std::string> errors;
+  auto sink = [&errors](std::string_view line) { errors.emplace_back(line); };
+  {
+    ConnectionCapture capture;
+    Install(platform::OpenPrefStore(dir.string(), sink));
+    GameSettings::SaveGameVersion();
+    ConnectionCapture::FullToTheLastByte();
+    for (int32_t context : {1, 2}) GameSettings::SaveContext(context);
+    GameSettings::SavePeople("YYYNNNNNNNNN");
+    GameSettings::SaveFriendsDareToHide("3,5");
+    EXPECT_FALSE(GameSettings::SaveDares("Sing"));
+
+    EXPECT_EQ(GameSettings::LoadContext(), 2);
+    EXPECT_EQ(GameSettings::LoadPeople(), "YYYNNNNNNNNN");
+    EXPECT_EQ(GameSettings::LoadFriendsDareToHide(), "3,5");
+    EXPECT_EQ(GameSettings::LoadDares(), "");
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("\"Context\"") != std::string::npos; }),
+              1)
+        << "one line for two failed saves";
+    EXPECT_EQ(errors.size(), 4u);
+
+    ConnectionCapture::Room();
+    GameSettings::SaveAudioActive("N");
+  }
+  Install(platform::OpenPrefStore(dir.string(), sink));
+  EXPECT_EQ(GameSettings::LoadContext(), 2);
+  EXPECT_EQ(GameSettings::LoadPeople(), "YYYNNNNNNNNN");
+  EXPECT_EQ(GameSettings::LoadFriendsDareToHide(), "3,5");
+  EXPECT_EQ(GameSettings::LoadAudioActive(), "N");
+  Install(nullptr);
+  std::filesystem::remove_all(dir);
 }

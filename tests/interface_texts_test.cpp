@@ -58,6 +58,7 @@ TEST_F(InterfaceTextsTest, EveryLanguageFillsEveryTextAndKeepsTheShapesTheScreen
                                   menu.insertDareLabel,
                                   menu.insertTruthLabel,
                                   menu.tapToDeleteLabel,
+                                  menu.saveFailedLabel,
                                   menu.goToInsertSentencesLabel,
                                   menu.playerNamesBtnLabel,
                                   menu.playerNamesLabel,

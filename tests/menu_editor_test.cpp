@@ -3,9 +3,12 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "MenuWorld.h"
+#include "StoreTrouble.h"
 #include "data/InterfaceTexts.h"
 #include "game/GameGUI.h"
 #include "platform/prefs/OpenPrefStore.h"
@@ -42,6 +45,27 @@ class MenuEditor : public MenuWorld {
     world->QueueEvent(scroll);
     Frames(1);
   }
+};
+
+// The editor on a store file of its own, which the world can fill or lock.
+class MenuEditorOnDisk : public MenuEditor {
+ protected:
+  void SetUp() override {
+    MenuEditor::SetUp();
+    char pattern[] = "/tmp/vortello-menu-XXXXXX";
+    dir = mkdtemp(pattern);
+  }
+  void TearDown() override {
+    engine::Platform::Install(std::make_unique<platform::headless::HeadlessBackend>());
+    std::filesystem::remove_all(dir);
+  }
+  void OpenStore() { Install(platform::OpenPrefStore(dir.string(), nullptr)); }
+  std::filesystem::path File() const { return dir / platform::kPrefStoreFileName; }
+  bool FailureShown() const { return Drawn(ElementKind::Label, saveFailed).has_value(); }
+  size_t Clicks() const { return world->Sounds().size(); }
+
+  std::filesystem::path dir;
+  const std::string saveFailed{MainMenuTextsFor(Language::English).saveFailedLabel};
 };
 
 }  // namespace
@@ -131,8 +155,23 @@ TEST_F(MenuEditor, ASentenceIsSavedExactlyAsTypedUnlessBlankOrHoldingTheSeparato
     const char* typed;
     bool saved;
   };
+  // Blank in every script: Unicode's white space and the zero-width characters; a sentence with
+  // anything else in it is stored exactly as typed, its blanks too.
   const Case cases[] = {
-      {"   ", false}, {" \n\t", false}, {"a|b", false}, {"|", false}, {"Però è già l'una 🎉, dài!", true},
+      {"   ", false},
+      {" \n\t", false},
+      {"a|b", false},
+      {"|", false},
+      {"\u00a0", false},                          // no-break space
+      {"\u3000\u3000", false},                    // the space of Japanese keyboards
+      {"\u2003", false},                          // em space
+      {"\u2028", false},                          // line separator
+      {"\u0085", false},                          // next line
+      {"\u200b\u200c\u200d\u2060\ufeff", false},  // zero-width
+      {" \u00a0\u1680\u202f\u205f ", false},
+      {"\u00a0Sing\u3000", true},
+      {"\u200bx", true},
+      {"Però è già l'una 🎉, dài!", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -151,7 +190,7 @@ TEST_F(MenuEditor, ASentenceIsSavedExactlyAsTypedUnlessBlankOrHoldingTheSeparato
       Menu().newSentence.clear();
     }
   }
-  EXPECT_EQ(Rows().back(), "3) Però è già l'una 🎉, dài!");
+  EXPECT_EQ(Rows().back(), "5) Però è già l'una 🎉, dài!");
 }
 
 TEST_F(MenuEditor, TheTextAreaTakesAtMostOneHundredFortyCodePoints) {
@@ -343,4 +382,81 @@ TEST_F(MenuEditor, SavedSentencesOutliveARestartAndAreDrawnInACustomGame) {
 
   engine::Platform::Install(std::make_unique<platform::headless::HeadlessBackend>());
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(MenuEditorOnDisk, ASaveTheDeviceHasNoRoomForKeepsTheTextAndSaysSoUntilItIsWritten) {
+  const std::string sentence = "Sing the whole chorus \u266b";
+  {
+    ConnectionCapture capture;
+    OpenStore();
+    EditorOn("Dance|Bow");
+    ConnectionCapture::FullToTheLastByte();
+    Type(sentence);
+    size_t clicks = Clicks();
+    TapSave();
+    EXPECT_EQ(Typed(), sentence) << "the text stays in the field";
+    EXPECT_EQ(Clicks(), clicks) << "no accept sound";
+    EXPECT_TRUE(FailureShown());
+    EXPECT_FALSE(Drawn(ElementKind::Label, "Tap the sentence to delete."));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1) Dance", "2) Bow"}));
+    // Another tab and back: still there, still said.
+    TapButton("CUSTOMIZE TRUTHS");
+    TapButton("CUSTOMIZE DARES");
+    EXPECT_EQ(Typed(), sentence);
+    EXPECT_TRUE(FailureShown());
+
+    ConnectionCapture::Room();
+    TapSave();
+    EXPECT_EQ(Typed(), "");
+    EXPECT_EQ(Clicks(), clicks + 3);
+    EXPECT_FALSE(FailureShown());
+    EXPECT_TRUE(Drawn(ElementKind::Label, "Tap the sentence to delete."));
+  }
+  // The next run on the same file has every sentence once.
+  OpenStore();
+  Open("Main Menu");
+  OpenEditor();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1) Dance", "2) Bow", "3) " + sentence}));
+}
+
+TEST_F(MenuEditorOnDisk, UnderAnotherProgramsWriteLockTheSaveAndTheDeleteKeepTheirSentences) {
+  OpenStore();
+  EditorOn("Sing|Dance");
+  {
+    // A lock let go within the busy wait costs nothing.
+    WriteLock brief(File());
+    ASSERT_TRUE(brief.Held());
+    std::thread release([&brief] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      brief.Release();
+    });
+    SaveSentence("Bow");
+    release.join();
+  }
+  EXPECT_EQ(Typed(), "");
+  EXPECT_EQ(GameSettings::LoadDares(), "Sing|Dance|Bow");
+
+  WriteLock lock(File());
+  ASSERT_TRUE(lock.Held());
+  Type("Jump");
+  size_t clicks = Clicks();
+  TapSave();
+  EXPECT_EQ(Typed(), "Jump");
+  EXPECT_EQ(Clicks(), clicks);
+  EXPECT_TRUE(FailureShown());
+  TapRow("1) Sing");
+  TapButton("YES");
+  EXPECT_TRUE(Menu().showDeleteSentenceWindow) << "the question stays on its sentence";
+  EXPECT_TRUE(Drawn(ElementKind::Label, "Delete this sentence?\n\nSing"));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1) Sing", "2) Dance", "3) Bow"}));
+  EXPECT_EQ(Clicks(), clicks + 1) << "the row's click only";
+
+  lock.Release();
+  TapButton("YES");
+  EXPECT_FALSE(Menu().showDeleteSentenceWindow);
+  EXPECT_FALSE(FailureShown());
+  TapSave();
+  EXPECT_EQ(Typed(), "");
+  OpenStore();
+  EXPECT_EQ(GameSettings::LoadDares(), "Dance|Bow|Jump");
 }

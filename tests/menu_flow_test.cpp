@@ -133,26 +133,40 @@ TEST_F(MenuFlow, PlayersAreAddedFreelyAndRemovedOnlyWhileMoreThanTwoRemain) {
   EXPECT_EQ(Badges(), std::vector<std::string>(12, "GUI/Textures/minus"));
 }
 
-TEST_F(MenuFlow, AStoredMaskOfAnotherLengthIsWalkedNoFurtherThanTwelveSlots) {
+// A mask the menu did not write is read as its first twelve characters, any but "Y" as "N",
+// on both screens; the first tap writes back twelve clean slots that keep every "Y" of them.
+TEST_F(MenuFlow, AStoredMaskIsReadAsTwelveSlotsAndTheFirstTapCleansIt) {
   struct Case {
-    const char* mask;
-    size_t avatars;
-    size_t tapped;  // an unselected slot
+    const char* name;
+    std::string mask;
+    int32_t players;
+    size_t tapped;
+    const char* afterTap;
   };
-  for (Case c : {Case{"YYNNNNNNNNNNYY", 12, 2}, Case{"YNY", 3, 1}, Case{"", 0, 0}}) {
-    SCOPED_TRACE(c.mask);
+  const Case cases[] = {
+      {"multi-byte", "Y\u00c9Yy\u3000NNNNNNY", 3, 1, "YYYNNNNNNNNY"},
+      {"empty", "", 0, 0, "YNNNNNNNNNNN"},
+      {"short", "YNY", 2, 1, "YYYNNNNNNNNN"},
+      {"thirteenth Y", "YYNNNNNNNNNNY", 2, 2, "YYYNNNNNNNNN"},
+      {"1 MB", std::string(1 << 20, 'Y'), 12, 0, "NYYYYYYYYYYY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Install(nullptr);
     Installed();
     GameSettings::SavePeople(c.mask);
+    Open("Game");
+    EXPECT_EQ(ScreenComponent<GameGUI>().peopleNumber, c.players) << "the game screen";
+    EXPECT_EQ(Textures(ElementKind::Texture, "Models/Sprites/").size(), static_cast<size_t>(c.players) + 1)
+        << "an avatar for each player, and the bottle";
+
     Open("Main Menu");
     ToPlayerChoice();
-    EXPECT_EQ(Textures(ElementKind::Button, "Models/Sprites/").size(), c.avatars);
-    EXPECT_EQ(Menu().peopleNumber, std::count(c.mask, c.mask + std::strlen(c.mask), 'Y'));
-    if (c.avatars > 0) {
-      Tap(Menu().avatarBtnRect[c.tapped]);
-      EXPECT_EQ(GameSettings::LoadPeople().size(), std::strlen(c.mask)) << "the length stays";
-      EXPECT_EQ(GameSettings::LoadPeople()[c.tapped], 'Y');
-    }
+    EXPECT_EQ(Menu().peopleNumber, c.players);
+    EXPECT_EQ(Textures(ElementKind::Button, "Models/Sprites/").size(), 12u) << "every slot can be tapped";
+    Tap(Menu().avatarBtnRect[c.tapped]);
+    EXPECT_EQ(GameSettings::LoadPeople(), c.afterTap);
+    EXPECT_EQ(Menu().peopleNumber, std::count(c.afterTap, c.afterTap + 12, 'Y'));
     EXPECT_TRUE(Drawn(ElementKind::Button, "Start >"));
   }
 }

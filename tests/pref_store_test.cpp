@@ -246,18 +246,124 @@ TEST_F(StoreDir, ADamagedStoreFileIsMovedAsideAndAFreshStoreIsUsed) {
   }
 }
 
-TEST_F(StoreDir, ADataDirectoryThatCannotBeWrittenGivesAMemoryStore) {
+TEST_F(StoreDir, ADataDirectoryWhereNoStoreCanBeMadeGivesAMemoryStore) {
   WriteFile(dir / "blocker", "a file where a folder should be");
-  fs::create_directories(dir / "taken" / platform::kPrefStoreFileName);
-  for (const fs::path& dataDir : {dir / "blocker" / "vortello", dir / "taken"}) {
-    SCOPED_TRACE(dataDir);
+  errors.clear();
+  auto store = OpenAt(dir / "blocker" / "vortello");
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(store->Set("People", std::string("YYYNNNNNNNNN")));
+  EXPECT_EQ(store->GetString("People", ""), "YYYNNNNNNNNN");
+}
+
+// A directory or a link to nothing where the store file should be is moved aside as a damaged
+// file is, and the store is a real one again.
+TEST_F(StoreDir, ADirectoryOrADanglingLinkInTheStoresPlaceIsMovedAside) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"directory", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+      {"dangling link", [](const fs::path& file) { fs::create_symlink(file.parent_path() / "gone", file); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
     errors.clear();
-    auto store = OpenAt(dataDir);
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(store->Set("People", std::string("YYYNNNNNNNNN")));
-    EXPECT_EQ(store->GetString("People", ""), "YYYNNNNNNNNN");
+    c.make(File());
+    {
+      auto store = Open();
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find("moved"), std::string::npos) << errors[0];
+      EXPECT_TRUE(store->Set("Context", 1));
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+    EXPECT_EQ(Open()->GetInt("Context", 0), 1) << "saved for the next run";
+    size_t aside = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      aside += entry.path().filename().string().find(".damaged-") != std::string::npos;
+    }
+    EXPECT_EQ(aside, 1u);
   }
+}
+
+namespace {
+
+// Runs `check` as a user without root's rights over files (root writes read-only files), in a
+// child process; its failures are reported there, its exit code here.
+void AsPlainUser(const fs::path& dir, const std::function<void()>& check) {
+  if (geteuid() != 0) {
+    check();
+    return;
+  }
+  constexpr uid_t NOBODY = 65534;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) lchown(entry.path().c_str(), NOBODY, NOBODY);
+  lchown(dir.c_str(), NOBODY, NOBODY);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(2);
+    check();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check failed as another user (see above)";
+}
+
+}  // namespace
+
+// A store file that can be read but not written shows the group's entries; saves fail (so the
+// editor keeps its text) and one line says so.
+TEST_F(StoreDir, AStoreThatCannotBeWrittenIsStillRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& dir, const fs::path& file)> lock;
+  };
+  const Case cases[] = {
+      {"read-only file", [](const fs::path&, const fs::path& file) { fs::permissions(file, fs::perms::owner_read); }},
+      {"read-only folder",
+       [](const fs::path& dir, const fs::path&) {
+         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Open()->Set("Dares", std::string("Sing|Dance"));
+    c.lock(dir, File());
+    AsPlainUser(dir, [this] {
+      errors.clear();
+      auto store = Open();
+      EXPECT_EQ(store->GetString("Dares", ""), "Sing|Dance");
+      EXPECT_FALSE(store->Set("Dares", std::string("Sing|Dance|Bow")));
+      EXPECT_FALSE(store->DeleteAll());
+      EXPECT_EQ(store->GetString("Dares", ""), "Sing|Dance");
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find("entries are read"), std::string::npos) << errors[0];
+    });
+    fs::permissions(dir, fs::perms::owner_all);
+  }
+}
+
+// Another copy of the game holding the file in exclusive locking mode at start: its entries as
+// last written to the file are shown.
+TEST_F(StoreDir, AStoreLockedAtStartIsStillRead) {
+  Open()->Set("Dares", std::string("Sing|Dance"));
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  auto store = Open();
+  EXPECT_EQ(store->GetString("Dares", ""), "Sing|Dance");
+  EXPECT_FALSE(store->Set("Dares", std::string("")));
+  EXPECT_EQ(errors.size(), 1u);
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
 }
 
 TEST_F(StoreDir, AnEntryWrittenByOtherMeansReadsAsItsDefaultAndIsLoggedOnce) {
@@ -280,4 +386,96 @@ TEST_F(StoreDir, AnEntryWrittenByOtherMeansReadsAsItsDefaultAndIsLoggedOnce) {
   }
   EXPECT_EQ(errors.size(), 3u);
   EXPECT_EQ(store->GetInt("Context", 0), 1);
+}
+
+// An entry the store cannot read is copied aside, once, before a save or a clear overwrites it.
+TEST_F(StoreDir, ADamagedEntryIsKeptAsideBeforeItIsOverwritten) {
+  Open()->Set("Context", 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO prefs VALUES('Dares', 's', x'00ff53696e67');"
+                         "INSERT INTO prefs VALUES('People', 'q', 'YYYN');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  auto kept = [db] {
+    std::vector<std::string> rows;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type, hex(value) FROM damaged_prefs ORDER BY rowid", -1, &stmt, nullptr) ==
+        SQLITE_OK) {
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        std::string row;
+        for (int i = 0; i < 3; ++i)
+          row += std::string(i ? " " : "") + reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        rows.push_back(row);
+      }
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+  };
+
+  auto store = Open();
+  EXPECT_EQ(store->GetString("Dares", "none"), "none");
+  ASSERT_TRUE(store->Set("Dares", std::string("Sing")));
+  ASSERT_TRUE(store->Set("Dares", std::string("Sing|Dance")));
+  EXPECT_EQ(kept(), (std::vector<std::string>{"Dares s 00FF53696E67"}));
+  ASSERT_TRUE(store->DeleteAll());
+  EXPECT_EQ(kept(), (std::vector<std::string>{"Dares s 00FF53696E67", "People q 5959594E"}));
+  EXPECT_TRUE(store->Entries().empty());
+  auto mentions = [this](const char* key) {
+    return std::count_if(errors.begin(), errors.end(), [key](const std::string& line) {
+      return line.find(key) != std::string::npos && line.find("damaged_prefs") != std::string::npos;
+    });
+  };
+  EXPECT_EQ(mentions("\"Dares\""), 1);
+  EXPECT_EQ(mentions("\"People\""), 1);
+  sqlite3_close(db);
+}
+
+// A log line quotes a stored text briefly and stays one line; the check of a damaged store goes
+// to a file beside the moved store.
+TEST_F(StoreDir, ALogLineIsOneLineOfAFewHundredBytes) {
+  std::string huge = "line one\nline two " + std::string(1 << 20, 'k');
+  EXPECT_EQ(platform::QuotedForLog("a\nb\"c"), "\"a\\nb\"c\"");
+  std::string quoted = platform::QuotedForLog(huge);
+  EXPECT_LT(quoted.size(), platform::LOG_QUOTE_BYTES + 40);
+  EXPECT_EQ(quoted.find('\n'), std::string::npos);
+  EXPECT_TRUE(quoted.ends_with("(" + std::to_string(huge.size()) + " bytes)")) << quoted;
+  // A cut never splits a character.
+  std::string cut = platform::QuotedForLog(std::string(platform::LOG_QUOTE_BYTES - 1, 'a') + "\u00e9\u00e9");
+  EXPECT_NE(cut.find("a\"..."), std::string::npos) << cut;
+
+  {
+    auto store = Open();
+    for (int i = 0; i < 400; ++i) store->Set("entry " + std::to_string(i), std::string(300, 'v'));
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* insert = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES(?1, 'q', 'x')", -1, &insert, nullptr), SQLITE_OK);
+  sqlite3_bind_text(insert, 1, huge.data(), static_cast<int>(huge.size()), SQLITE_STATIC);
+  ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+  auto store = Open();
+  store->GetString(huge, "");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].find('\n'), std::string::npos);
+  EXPECT_LT(errors[0].size(), 400u) << errors[0];
+
+  // Every page of the index scrambled but its first: the check finds many problems.
+  std::string bytes = ReadFile(File());
+  for (size_t i = 8192; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(i * 13);
+  store.reset();
+  WriteFile(File(), bytes);
+  fs::remove(dir / (std::string(platform::kPrefStoreFileName) + "-wal"));
+  errors.clear();
+  Open();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+  EXPECT_LT(errors[0].size(), 1000u) << errors[0];
+  size_t reports = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) reports += entry.path().string().ends_with(".report.txt");
+  EXPECT_EQ(reports, 1u);
+  EXPECT_NE(errors[0].find(".report.txt"), std::string::npos);
 }

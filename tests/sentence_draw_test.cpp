@@ -144,8 +144,12 @@ TEST_F(SentenceDrawTest, AListTheDrawDidNotWriteStartsAFreshCycle) {
   const SentenceTable& table = GameSentenceEN::friendsDareSentence;
   std::string tooMany;
   for (size_t i = 0; i <= table.size(); ++i) tooMany += (i ? ",0" : "0");
-  const std::string lists[] = {"abc",  "-1", "1,,2", " 3", "3 ", "", "+2", "110", "0,109", "99999999999999999999",
-                               tooMany};
+  const std::string lists[] = {"abc",   "-1",
+                               "1,,2",  " 3",
+                               "3 ",    "",
+                               "+2",    "110",
+                               "0,109", "99999999999999999999",
+                               tooMany, "1\n2\n" + std::string(1 << 20, '7')};
   for (const std::string& list : lists) {
     SCOPED_TRACE(list);
     Install(nullptr);
@@ -160,5 +164,8 @@ TEST_F(SentenceDrawTest, AListTheDrawDidNotWriteStartsAFreshCycle) {
     EXPECT_EQ(GameSettings::LoadDares(), "Sing");
     ASSERT_EQ(world->LogLines().size(), 1u);
     EXPECT_EQ(world->LogLines()[0].level, platform::LogLevel::Info);
+    // One line, quoting a few hundred bytes of the list at most.
+    EXPECT_EQ(world->LogLines()[0].text.find('\n'), std::string::npos);
+    EXPECT_LT(world->LogLines()[0].text.size(), 400u);
   }
 }

@@ -64,42 +64,61 @@ void ReportMalformedNames(const std::string& stored) {
 
 float GameSettings::LoadGameVersion() { return Prefs::GetFloat(VERSION_KEY_NAME, 0.0f); }
 
-void GameSettings::SaveGameVersion() { Prefs::SetFloat(VERSION_KEY_NAME, VERSION_NUMBER); }
+void GameSettings::SaveGameVersion() { Prefs::KeepFloat(VERSION_KEY_NAME, VERSION_NUMBER); }
 
 std::string GameSettings::LoadAudioActive() { return Prefs::GetString(AUDIO_ACTIVE, "Y"); }
 
-void GameSettings::SaveAudioActive(std::string_view a) { Prefs::SetString(AUDIO_ACTIVE, a); }
+void GameSettings::SaveAudioActive(std::string_view a) { Prefs::KeepString(AUDIO_ACTIVE, a); }
 
 std::string GameSettings::LoadPeople() { return Prefs::GetString(PEOPLE, DEFAULT_PEOPLE); }
 
-void GameSettings::SavePeople(std::string_view p) { Prefs::SetString(PEOPLE, p); }
+std::string GameSettings::LoadPlayerSlots() {
+  // A character is at most four bytes, so the first twelve are all that is read of the mask.
+  constexpr size_t MAX_CHARACTER_BYTES = 4;
+  std::string stored = Prefs::GetStringPrefix(PEOPLE, PLAYER_SLOTS * MAX_CHARACTER_BYTES, DEFAULT_PEOPLE);
+  std::string slots;
+  for (size_t at = 0; at < stored.size() && slots.size() < PLAYER_SLOTS;) {
+    slots += stored[at] == 'Y' ? 'Y' : 'N';
+    // A character of several bytes is one slot: the continuation bytes after its first byte
+    // belong to it, three at most.
+    size_t end = std::min(stored.size(), at + MAX_CHARACTER_BYTES);
+    for (++at; at < end && (static_cast<unsigned char>(stored[at]) & 0xC0) == 0x80; ++at) {
+    }
+  }
+  slots.resize(PLAYER_SLOTS, 'N');
+  return slots;
+}
+
+void GameSettings::SavePeople(std::string_view p) { Prefs::KeepString(PEOPLE, p); }
 
 int32_t GameSettings::LoadContext() { return Prefs::GetInt(CONTEXT, 0); }
 
-void GameSettings::SaveContext(int32_t c) { Prefs::SetInt(CONTEXT, c); }
+void GameSettings::SaveContext(int32_t c) { Prefs::KeepInt(CONTEXT, c); }
 
 std::string GameSettings::LoadDares() { return Prefs::GetString(DARES, ""); }
 
-void GameSettings::SaveDares(std::string_view dares) { Prefs::SetString(DARES, dares); }
+bool GameSettings::SaveDares(std::string_view dares) { return Prefs::SetString(DARES, dares); }
 
 std::string GameSettings::LoadTruths() { return Prefs::GetString(TRUTHS, ""); }
 
-void GameSettings::SaveTruths(std::string_view truths) { Prefs::SetString(TRUTHS, truths); }
+bool GameSettings::SaveTruths(std::string_view truths) { return Prefs::SetString(TRUTHS, truths); }
 
 std::string GameSettings::LoadFriendsDareToHide() { return Prefs::GetString(DareToHideKey(), NO_REPEAT_EMPTY); }
 
-void GameSettings::SaveFriendsDareToHide(std::string_view daresIndex) { Prefs::SetString(DareToHideKey(), daresIndex); }
+void GameSettings::SaveFriendsDareToHide(std::string_view daresIndex) {
+  Prefs::KeepString(DareToHideKey(), daresIndex);
+}
 
 std::string GameSettings::LoadFriendsTruthToHide() { return Prefs::GetString(TruthToHideKey(), NO_REPEAT_EMPTY); }
 
 void GameSettings::SaveFriendsTruthToHide(std::string_view truthsIndex) {
-  Prefs::SetString(TruthToHideKey(), truthsIndex);
+  Prefs::KeepString(TruthToHideKey(), truthsIndex);
 }
 
 bool GameSettings::LoadFirstTimeCustomization() { return Prefs::GetString(FIRST_TIME_CUSTOMIZAION, "Y") != "N"; }
 
 void GameSettings::SaveFirstTimeCustomization(bool flag) {
-  Prefs::SetString(FIRST_TIME_CUSTOMIZAION, flag ? "Y" : "N");
+  Prefs::KeepString(FIRST_TIME_CUSTOMIZAION, flag ? "Y" : "N");
 }
 
 GameSettings::PlayerNames GameSettings::LoadPlayerNames() {
@@ -108,7 +127,7 @@ GameSettings::PlayerNames GameSettings::LoadPlayerNames() {
   // Another type reads as the empty text, which is one piece: malformed too.
   std::string stored = Prefs::GetString(PLAYER_NAMES, "");
   size_t pieces = 1 + static_cast<size_t>(std::count(stored.begin(), stored.end(), PLAYER_NAME_SEPARATOR));
-  if (pieces < PLAYER_NAME_SLOTS || !IsValidUtf8(stored)) {
+  if (pieces < PLAYER_SLOTS || !IsValidUtf8(stored)) {
     ReportMalformedNames(stored);
     return names;
   }

@@ -1,7 +1,9 @@
 #pragma once
 // GameSettings: the one gateway to the preference store. Every entry that outlives a scene or a
-// restart has a key constant and a Load/Save pair here. Nothing is kept in memory: every load
-// reads the store anew and every save writes it at once.
+// restart has a key constant and a Load/Save pair here. Every load reads the store anew and
+// every save writes it at once. Only a save the store cannot take is kept in memory for the
+// run (the choices, settings and no-repeat lists); the custom lists report it instead, so that
+// the editor keeps what was typed.
 
 #include <array>
 #include <cstdint>
@@ -38,13 +40,14 @@ class GameSettings {
 
   // Defaults of the entries when absent.
   static constexpr std::string_view DEFAULT_PEOPLE = "YYNNNNNNNNNN";
+  // The avatar slots of the player mask.
+  static constexpr size_t PLAYER_SLOTS = 12;
   static constexpr std::string_view NO_REPEAT_EMPTY = "NULL";
 
   // The players' names: one per avatar slot, joined by "|" in the store.
-  static constexpr size_t PLAYER_NAME_SLOTS = 12;
   static constexpr size_t PLAYER_NAME_MAX_LENGTH = 16;  // code points
   static constexpr char PLAYER_NAME_SEPARATOR = '|';
-  using PlayerNames = std::array<std::string, PLAYER_NAME_SLOTS>;
+  using PlayerNames = std::array<std::string, PLAYER_SLOTS>;
 
   static float LoadGameVersion();
   // Always stores VERSION_NUMBER.
@@ -52,13 +55,18 @@ class GameSettings {
   static std::string LoadAudioActive();
   static void SaveAudioActive(std::string_view a);
   static std::string LoadPeople();
+  // The player mask as its PLAYER_SLOTS slots, each "Y" or "N": slot i is the mask's i-th
+  // character, "Y" only for exactly "Y"; characters past the 12th are ignored and missing ones
+  // read as "N". Every reader of the mask goes through this, whatever was stored.
+  static std::string LoadPlayerSlots();
   static void SavePeople(std::string_view p);
   static int32_t LoadContext();
   static void SaveContext(int32_t c);
   static std::string LoadDares();
-  static void SaveDares(std::string_view dares);
+  // True when durably saved; on false the store holds the list it held before.
+  static bool SaveDares(std::string_view dares);
   static std::string LoadTruths();
-  static void SaveTruths(std::string_view truths);
+  static bool SaveTruths(std::string_view truths);
 
   // The no-repeat lists of the current system language, asked anew at every call.
   static std::string LoadFriendsDareToHide();

@@ -53,6 +53,7 @@ constexpr MainMenuTexts MENU_IT = {
     .insertDareLabel = "Inserisci nuovo obbligo (massimo 140 parole):",
     .insertTruthLabel = "Inserisci nuova verità (massimo 140 parole):",
     .tapToDeleteLabel = "Tocca la frase da cancellare.",
+    .saveFailedLabel = "Non salvato: il dispositivo è pieno o occupato. Il testo resta qui, riprova.",
     .goToInsertSentencesLabel =
         "Guarda il video promozionale ed inserisci i tuoi obblighi personalizzati e le tue verità personalizzate!",
     .playerNamesBtnLabel = "Nomi",
@@ -93,6 +94,7 @@ constexpr MainMenuTexts MENU_FR = {
     .insertDareLabel = "Ajouter de nouvelles action (maximum 140 mots):",
     .insertTruthLabel = "Ajouter de nouvelles vérité (maximum 140 mots):",
     .tapToDeleteLabel = "Appuyez sur la phrase à supprimer.",
+    .saveFailedLabel = "Non enregistré : l'appareil est plein ou occupé. Le texte reste ici, réessayez.",
     .goToInsertSentencesLabel =
         "Regardez la vidéo promotionnelle et entrez vos actions personnalisés et vos vérités personnalisés!",
     .playerNamesBtnLabel = "Noms",
@@ -133,6 +135,7 @@ constexpr MainMenuTexts MENU_EN = {
     .insertDareLabel = "Insert new dare (maximum 140 letters):",
     .insertTruthLabel = "Insert new truth (maximum 140 letters):",
     .tapToDeleteLabel = "Tap the sentence to delete.",
+    .saveFailedLabel = "Not saved: the device is full or busy. Your text stays here; try again.",
     .goToInsertSentencesLabel = "Watch the promotional video and enter your custom dares and your custom truths!",
     .playerNamesBtnLabel = "Names",
     .playerNamesLabel = "Type each player's name (at most 16 letters):",

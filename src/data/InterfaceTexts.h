@@ -44,6 +44,9 @@ struct MainMenuTexts {
   std::string_view insertDareLabel;
   std::string_view insertTruthLabel;
   std::string_view tapToDeleteLabel;
+  // In the editor, in place of tapToDeleteLabel, from a save that could not be written until
+  // the next one that is.
+  std::string_view saveFailedLabel;
   std::string_view goToInsertSentencesLabel;
   // The players' names: the player choice's button, the window's heading, its Done button and
   // what it says when the store could not save them.

@@ -64,8 +64,8 @@ std::string FriendsDraw(const SentenceTable& table, const DrawLists& lists) {
       lists.saveToHide(GameSettings::NO_REPEAT_EMPTY);
     } else if (!RemoveShown(pieces, working)) {
       // A list written by other means must not stop the game: start a fresh cycle instead.
-      engine::Log::Info("The Friends " + std::string(lists.kind) + " list \"" + stored +
-                        "\" is not a valid no-repeat list; a new cycle starts");
+      engine::Log::Info("The Friends " + std::string(lists.kind) + " list " + engine::Log::Quoted(stored) +
+                        " is not a valid no-repeat list; a new cycle starts");
       working = table;
       lists.saveToHide(GameSettings::NO_REPEAT_EMPTY);
     }

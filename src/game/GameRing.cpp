@@ -38,7 +38,7 @@ bool Highlighted(int32_t i, float step, float angle) {
 }  // namespace
 
 void GameGUI::PeoplePosition() {
-  std::string mask = GameSettings::LoadPeople();
+  std::string mask = GameSettings::LoadPlayerSlots();
   peopleNumber = static_cast<int32_t>(std::count(mask.begin(), mask.end(), 'Y'));
   avatar.assign(static_cast<size_t>(peopleNumber), nullptr);
   playerName.assign(static_cast<size_t>(peopleNumber), std::string());

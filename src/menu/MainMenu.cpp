@@ -70,6 +70,7 @@ void MainMenu::Localization() {
   insertDareLabel = t.insertDareLabel;
   insertTruthLabel = t.insertTruthLabel;
   tapToDeleteLabel = t.tapToDeleteLabel;
+  saveFailedLabel = t.saveFailedLabel;
   goToInsertSentencesLabel = t.goToInsertSentencesLabel;
   playerNamesBtnLabel = t.playerNamesBtnLabel;
   playerNamesLabel = t.playerNamesLabel;
@@ -91,7 +92,7 @@ void MainMenu::OnFirstFrame() {
   InsertSentencesSpriteRectPositionAndSize();
   GoToInsertSentencesSpriteRectPositionAndSize();
   PlayerNamesSpriteRectPositionAndSize();
-  peopleNumber = CountPlayers(GameSettings::LoadPeople());
+  peopleNumber = CountPlayers(GameSettings::LoadPlayerSlots());
   audioManager = GetComponent<AudioManager>();
 }
 
@@ -258,21 +259,20 @@ void MainMenu::ChoosePeopleMenuButtons() {
     const gui::Style& avatarStyle = gameSkin.customStyles[AVATAR_SLOT];
     platform::Texture minus = engine::Resources::LoadTexture(TexturePath("minus"));
     platform::Texture plus = engine::Resources::LoadTexture(TexturePath("plus"));
-    // The mask is read again for every slot. One of another length than the slots (written by
-    // something else) is walked no further than the slots there are.
-    for (size_t i = 0; i < MAX_PLAYERS && i < avatarBtnRect.size() && i < GameSettings::LoadPeople().size(); ++i) {
+    // The mask as its twelve slots, whatever was stored: a tap writes all twelve back, so the
+    // first tap leaves a clean mask that keeps every "Y" of the first twelve slots.
+    std::string mask = GameSettings::LoadPlayerSlots();
+    for (size_t i = 0; i < MAX_PLAYERS && i < avatarBtnRect.size() && i < mask.size(); ++i) {
       platform::Texture avatar =
           engine::Resources::LoadTexture(std::string(GameSettings::MODEL_SPRITE_PATH) + std::to_string(i));
       if (gui::Button(avatarBtnRect[i], avatar, avatarStyle)) {
         audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
-        std::string mask = GameSettings::LoadPeople();
         // A selected player leaves only while more than two remain; at two the "Y" is rewritten.
         mask[i] = mask[i] == 'Y' && peopleNumber > MIN_PLAYERS ? 'N' : 'Y';
         GameSettings::SavePeople(mask);
-        peopleNumber = CountPlayers(GameSettings::LoadPeople());
+        mask = GameSettings::LoadPlayerSlots();
+        peopleNumber = CountPlayers(mask);
       }
-      std::string mask = GameSettings::LoadPeople();
-      if (i >= mask.size()) break;
       if (mask[i] == 'Y' && peopleNumber > MIN_PLAYERS) {
         gui::DrawTexture(plusMinusBtnRect[i], minus);
       } else if (mask[i] == 'N') {

@@ -42,7 +42,7 @@ class MainMenu : public engine::Component {
   static constexpr int32_t GOTO_INSERT_SENTENCES_WINDOW_ID = 4;
   static constexpr int32_t PLAYER_NAMES_WINDOW_ID = 5;
   // Avatar slots of the player choice; a stored mask is walked no further than this.
-  static constexpr size_t MAX_PLAYERS = 12;
+  static constexpr size_t MAX_PLAYERS = GameSettings::PLAYER_SLOTS;
   // The fewest players a game keeps: a tap never removes a player below it.
   static constexpr int32_t MIN_PLAYERS = 2;
   // The editor's text area, in code points.
@@ -105,7 +105,9 @@ class MainMenu : public engine::Component {
   std::vector<std::string> savedSentence;
   gui::Vec2 scrollPosition;
   std::string customizeDareTabLabel, customizeTruthTabLabel, saveNewDareBtnLabel, saveNewTruthBtnLabel, insertDareLabel,
-      insertTruthLabel, tapToDeleteLabel;
+      insertTruthLabel, tapToDeleteLabel, saveFailedLabel;
+  // From a save the store could not write until the next one it could.
+  bool showSaveFailedLabel = false;
   gui::Rect gameMenuLabelRect, warningNoCustomSentencesLabelRect, friendsBtnRect, customBtnRect;
   std::vector<gui::Rect> avatarBtnRect, plusMinusBtnRect;
   gui::Rect nextBtnRect, backBtnRect;

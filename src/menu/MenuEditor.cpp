@@ -3,7 +3,8 @@
 //
 // The custom lists are the group's own words: a sentence is stored exactly as typed, and only
 // the one the group confirms is ever removed. Sentences are joined by "|" in the store, so a
-// sentence with a "|" in it is refused.
+// sentence with a "|" in it is refused. A save the store could not write keeps the text in
+// the field and says so until a save is written.
 
 #include <string>
 #include <string_view>
@@ -12,13 +13,29 @@
 #include "data/GameSettings.h"
 #include "engine/Log.h"
 #include "gui/Gui.h"
+#include "gui/TextLayout.h"
 #include "menu/MainMenu.h"
 
 namespace {
 
 constexpr int BUTTON_SOUND = 0;
 constexpr char SEPARATOR = '|';
-constexpr std::string_view WHITE_SPACE = " \t\n\r\f\v";
+
+// Blank in every script: the code points of Unicode's White_Space, and the zero-width ones
+// that draw nothing (U+180E, U+200B to U+200D, U+2060, U+FEFF).
+bool IsBlankCodePoint(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || c == 0x180E ||
+         (c >= 0x2000 && c <= 0x200D) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x2060 ||
+         c == 0x3000 || c == 0xFEFF;
+}
+
+// True when every code point of `text` is blank; an invalid byte is not.
+bool IsBlank(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    if (!IsBlankCodePoint(gui::text::Decode(text, at))) return false;
+  }
+  return true;
+}
 
 // The items of a stored list, in order; the empty text gives one empty item.
 std::vector<std::string> Split(const std::string& list) {
@@ -99,10 +116,12 @@ void MainMenu::InsertSentencesWindow(int id) {
   // A tap saves only a sentence that is not blank and has no separator, and never under an
   // open question. newSentence is the text as the last pass left it.
   auto saveCounts = [this] {
-    return newSentence.find_first_not_of(WHITE_SPACE) != std::string::npos &&
-           newSentence.find(SEPARATOR) == std::string::npos && !showDeleteSentenceWindow;
+    return !IsBlank(newSentence) && newSentence.find(SEPARATOR) == std::string::npos && !showDeleteSentenceWindow;
   };
-  auto saved = [this] {
+  auto saved = [this](bool written) {
+    showSaveFailedLabel = !written;
+    // Not written: the text stays in the field for another tap, and no accept sound plays.
+    if (!written) return;
     audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
     newSentence.clear();
     gui::FocusControl("");
@@ -117,8 +136,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     }
     FitLabel(newSentenceLabelRect, insertDareLabel, gameLabelStyle);
     if (FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) && saveCounts()) {
-      GameSettings::SaveDares(Appended(GameSettings::LoadDares(), newSentence));
-      saved();
+      saved(GameSettings::SaveDares(Appended(GameSettings::LoadDares(), newSentence)));
     }
     savedSentence = Split(GameSettings::LoadDares());
   } else if (customizeDaresOrTruths == "T") {
@@ -129,8 +147,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     FitLabel(truthTabRect, customizeTruthTabLabel, rectButtonStyle);
     FitLabel(newSentenceLabelRect, insertTruthLabel, gameLabelStyle);
     if (FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) && saveCounts()) {
-      GameSettings::SaveTruths(Appended(GameSettings::LoadTruths(), newSentence));
-      saved();
+      saved(GameSettings::SaveTruths(Appended(GameSettings::LoadTruths(), newSentence)));
     }
     savedSentence = Split(GameSettings::LoadTruths());
   }
@@ -157,7 +174,7 @@ void MainMenu::InsertSentencesWindow(int id) {
   gui::EndScrollView();
   gui::EndArea();
 
-  FitLabel(tapToDeleteLabelRect, tapToDeleteLabel, gameLabelStyle);
+  FitLabel(tapToDeleteLabelRect, showSaveFailedLabel ? saveFailedLabel : tapToDeleteLabel, gameLabelStyle);
 
   if (FitButton(exitInsertSentencesRect, exitBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
     audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
@@ -180,16 +197,21 @@ void MainMenu::DeleteSentenceWindow(int id) {
   gui::Box(deleteSentenceBoxRect, "", gameSkin.box);
   FitLabel(deleteSentenceLabelRect, deleteQuestionLabel + savedSentence[index], gameLabelStyle);
   if (FitButton(deleteSentenceOkBtnRect, yesBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
     std::vector<std::string> kept = savedSentence;
     kept.erase(kept.begin() + deleteSentenceIndex);
     std::string rest = Joined(kept);
+    bool written = true;
     if (customizeDaresOrTruths == "D") {
-      GameSettings::SaveDares(rest);
+      written = GameSettings::SaveDares(rest);
     } else if (customizeDaresOrTruths == "T") {
-      GameSettings::SaveTruths(rest);
+      written = GameSettings::SaveTruths(rest);
     }
-    showDeleteSentenceWindow = false;
+    // A delete that was not written leaves the question open on its sentence, to be tried again.
+    showSaveFailedLabel = !written;
+    if (written) {
+      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      showDeleteSentenceWindow = false;
+    }
   }
   if (FitButton(deleteSentenceNoBtnRect, noBtnLabel, rectButtonStyle)) {
     audioManager->PlaySelectedAudioClip(BUTTON_SOUND);

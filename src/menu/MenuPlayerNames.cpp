@@ -39,9 +39,9 @@ void MainMenu::PlayerNamesWindow(int id) {
   FitLabel(playerNamesLabelRect, playerNamesLabel, gameLabelStyle);
 
   platform::Texture disc = engine::Resources::LoadTexture(std::string(GameSettings::TEXTURE_PATH) + "blueCircle");
-  std::string mask = GameSettings::LoadPeople();
+  std::string mask = GameSettings::LoadPlayerSlots();
   size_t row = 0;
-  for (size_t slot = 0; slot < GameSettings::PLAYER_NAME_SLOTS && slot < mask.size(); ++slot) {
+  for (size_t slot = 0; slot < GameSettings::PLAYER_SLOTS; ++slot) {
     if (mask[slot] != 'Y' || row >= playerNameTextAreaRect.size()) continue;
     gui::DrawTexture(playerNameAvatarRect[row], disc);
     gui::DrawTexture(playerNameAvatarRect[row], engine::Resources::LoadTexture(AvatarPath(slot)));

@@ -1,9 +1,10 @@
 #pragma once
 // The preference store that the engine's Prefs facade forwards to: typed entries of text, 32-bit
 // integer or single-precision float by key. Backends implement the five primitives; the typed
-// reads with defaults are built on them once, here.
+// reads with defaults and the saves that fall back to memory are built on them once, here.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,14 +34,45 @@ class PrefStore {
   virtual bool DeleteAll() = 0;
   // Every entry, sorted by key: for dumps and tests.
   virtual std::vector<PrefEntry> Entries() = 0;
+  // The first `maxBytes` bytes of the text entry under `key` (all of it when shorter), or
+  // nothing when there is none: for a value read only in part, without copying the rest. This
+  // default reads the whole entry; a store that can do better overrides it.
+  virtual std::optional<std::string> GetTextPrefix(std::string_view key, size_t maxBytes);
 
-  // Typed reads: an absent entry, or one saved with another type, gives the default.
+  // Typed reads: a value kept in memory by SaveOrKeep comes first; then an absent entry, or
+  // one saved with another type, gives the default.
   std::string GetString(std::string_view key, std::string_view defaultValue);
   int32_t GetInt(std::string_view key, int32_t defaultValue);
   float GetFloat(std::string_view key, float defaultValue);
+  // HasKey, or a value kept in memory under `key`.
+  bool Holds(std::string_view key);
+  // GetString of at most the first `maxBytes` bytes, kept values first.
+  std::string GetStringPrefix(std::string_view key, size_t maxBytes, std::string_view defaultValue);
+
+  // Set; true when durably saved. A success also writes again what SaveOrKeep kept in memory,
+  // since the store takes saves again. A failure keeps nothing: the caller holds on to it.
+  bool Save(std::string_view key, const PrefValue& value);
+  // Save, for values the run goes on with although the store cannot take them (a choice, a
+  // setting, a no-repeat list): a value not saved is kept in memory, where reads find it for
+  // the rest of the run, and is written at the next save that reaches the store.
+  bool SaveOrKeep(std::string_view key, const PrefValue& value);
+  // DeleteAll; on success what was kept in memory goes too.
+  bool Clear();
+
+ private:
+  template <typename T>
+  T GetTyped(std::string_view key, T defaultValue);
+  void WriteKept();
+
+  std::map<std::string, PrefValue, std::less<>> kept_;
 };
 
 // "string", "int" or "float": the type names that dumps and scripts use.
 std::string_view PrefTypeName(const PrefValue& value);
+
+// A stored text (a value or a key) as one log line quotes it: in double quotes, line breaks
+// and other control bytes escaped, at most LOG_QUOTE_BYTES of it, then its length when cut.
+inline constexpr size_t LOG_QUOTE_BYTES = 200;
+std::string QuotedForLog(std::string_view text);
 
 }  // namespace platform

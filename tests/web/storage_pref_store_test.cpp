@@ -122,13 +122,13 @@ TEST_F(StoreTest, AFullStorageKeepsEverythingInMemoryWithOneLine) {
   fake.full = true;
   int writes = fake.writes;
 
-  EXPECT_FALSE(store->Set("Friends Dares to hide ENG", std::string("92")));
+  EXPECT_FALSE(store->SaveOrKeep("Friends Dares to hide ENG", std::string("92")));
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("kept in memory"), std::string::npos) << log[0];
   EXPECT_TRUE(store->InMemory());
 
   // What was saved before and the save that failed are both there for the rest of the run.
-  EXPECT_TRUE(store->Set("Context", int32_t{2}));
+  EXPECT_TRUE(store->Save("Context", int32_t{2}));
   EXPECT_EQ(store->GetString("People", ""), "YYYN");
   EXPECT_EQ(store->GetString("Friends Dares to hide ENG", ""), "92");
   EXPECT_EQ(store->GetInt("Context", 0), 2);

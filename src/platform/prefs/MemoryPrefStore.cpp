@@ -26,4 +26,11 @@ std::vector<PrefEntry> MemoryPrefStore::Entries() {
   return all;
 }
 
+std::optional<std::string> MemoryPrefStore::GetTextPrefix(std::string_view key, size_t maxBytes) {
+  auto it = entries_.find(key);
+  const auto* text = it == entries_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  if (!text) return std::nullopt;
+  return text->substr(0, maxBytes);
+}
+
 }  // namespace platform

@@ -15,6 +15,7 @@ class MemoryPrefStore final : public PrefStore {
   bool HasKey(std::string_view key) override;
   bool DeleteAll() override;
   std::vector<PrefEntry> Entries() override;
+  std::optional<std::string> GetTextPrefix(std::string_view key, size_t maxBytes) override;
 
  private:
   std::map<std::string, PrefValue, std::less<>> entries_;

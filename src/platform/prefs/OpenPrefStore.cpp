@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/prefs/MemoryPrefStore.h"
 
@@ -55,6 +56,17 @@ std::unique_ptr<PrefStore> InMemory(const PrefErrorSink& errors, const std::stri
   return std::make_unique<MemoryPrefStore>();
 }
 
+// Why what stands at the store's path is no store file: a directory, or a link to nothing.
+// Empty when it is a file, or nothing is there.
+std::string NotAFile(const fs::path& file) {
+  std::error_code ec;
+  fs::file_status status = fs::symlink_status(file, ec);
+  if (ec || !fs::exists(status)) return "";
+  if (fs::is_directory(status)) return "a directory stands in its place";
+  if (fs::is_symlink(status) && !fs::exists(file, ec)) return "it is a link to nothing";
+  return "";
+}
+
 }  // namespace
 
 std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSink errors) {
@@ -63,20 +75,39 @@ std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSi
   if (ec) return InMemory(errors, "Cannot create the data directory " + dataDir + " (" + ec.message() + ")");
   fs::path file = fs::path(dataDir) / kPrefStoreFileName;
 
-  SqlitePrefStore::OpenResult opened = SqlitePrefStore::Open(file.string(), errors);
-  if (opened.status == SqlitePrefStore::OpenStatus::Damaged) {
-    std::string damage = opened.reason;
+  SqlitePrefStore::OpenResult opened;
+  std::string damage = NotAFile(file);
+  if (damage.empty()) {
+    opened = SqlitePrefStore::Open(file.string(), errors);
+    if (opened.status == SqlitePrefStore::OpenStatus::Damaged) damage = opened.reason;
+  }
+  if (!damage.empty()) {
     fs::path aside;
     std::string reason;
     if (!MoveAside(file, aside, reason)) {
       return InMemory(errors, "The preference store " + file.string() + " is damaged (" + damage +
                                   ") and cannot be moved aside (" + reason + ")");
     }
+    // The check's whole report waits beside the moved file; the log keeps to one line.
+    std::string reportNote;
+    if (!opened.report.empty()) {
+      fs::path report = aside;
+      report += ".report.txt";
+      std::ofstream(report) << opened.report;
+      reportNote = " (its check is in " + report.string() + ")";
+    }
     opened = SqlitePrefStore::Open(file.string(), errors);
     if (opened.status == SqlitePrefStore::OpenStatus::Ok && errors) {
       errors("The preference store " + file.string() + " was damaged (" + damage + "); it was moved to " +
-             aside.string() + " and a fresh store is used");
+             aside.string() + reportNote + " and a fresh store is used");
     }
+  }
+  if (opened.status == SqlitePrefStore::OpenStatus::ReadOnly) {
+    if (errors) {
+      errors("Cannot write the preference store " + file.string() + " (" + opened.reason +
+             "); its entries are read, and saves are kept in memory for this run only");
+    }
+    return std::move(opened.store);
   }
   if (opened.status != SqlitePrefStore::OpenStatus::Ok) {
     return InMemory(errors, "Cannot write the preference store " + file.string() + " (" + opened.reason + ")");

@@ -1,7 +1,9 @@
 #pragma once
-// Opens the preference store of a data directory, so that the game always starts: a damaged
-// store file is moved aside (never deleted) for a fresh one, and a directory that cannot be
-// written gives a store in memory. Each of these cases logs one error line.
+// Opens the preference store of a data directory, so that the game always starts and shows
+// what the group saved: a damaged store file (or a directory, or a link to nothing, in its
+// place) is moved aside, never deleted, for a fresh one; a store file that can be read but not
+// written is opened read-only; a directory where no store can be made gives a store in memory.
+// Each of these cases logs one error line.
 
 #include <memory>
 #include <string>

@@ -74,8 +74,8 @@ bool StoragePrefStore::Set(std::string_view key, const PrefValue& value) {
   }
   FallBack("The browser's local storage refused to save \"" + std::string(key) +
            "\" (full or turned off); preferences are kept in memory for this run only");
-  // The game keeps the value for this run; it is only not durable, as the line said.
-  memory_.Set(key, value);
+  // The value that was refused is not taken here: the caller keeps it (the editor in its field,
+  // the other saves through PrefStore::SaveOrKeep), so that a second try does not add it twice.
   return false;
 }
 
