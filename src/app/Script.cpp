@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <istream>
+#include <limits>
 #include <map>
 #include <ostream>
 
@@ -80,14 +81,14 @@ bool ReadFloat(const std::string& s, float& v) {
 #endif
 }
 
-bool IsNumber(const std::string& s, bool integer) {
-  if (s.empty()) return false;
-  const char* end = s.data() + s.size();
-  if (integer) {
-    long v;
-    auto r = std::from_chars(s.data(), end, v);
-    return r.ec == std::errc() && r.ptr == end;
-  }
+// The whole of `s` as a whole number in [min, max]; a number the program cannot hold is not one.
+bool IsInteger(const std::string& s, long min, long max) {
+  long v;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && v >= min && v <= max;
+}
+
+bool IsFinite(const std::string& s) {
   float v;
   return ReadFloat(s, v) && std::isfinite(v);
 }
@@ -104,23 +105,28 @@ long ToLong(const std::string& s) {
   return v;
 }
 
+constexpr long INT_MAX_VALUE = std::numeric_limits<int32_t>::max();
+constexpr long INT_MIN_VALUE = std::numeric_limits<int32_t>::min();
+
 // What is wrong with a command, or "" when it is well formed.
 std::string Check(const ScriptCommand& c) {
   const auto& a = c.args;
   auto count = [&](size_t n) { return a.size() == n; };
-  auto numbers = [&](size_t from, bool integer) {
-    for (size_t i = from; i < a.size(); ++i) {
-      if (!IsNumber(a[i], integer)) return false;
+  auto finite = [&] {
+    for (const std::string& word : a) {
+      if (!IsFinite(word)) return false;
     }
     return true;
   };
   const std::string& n = c.name;
-  if (n == "frames") return count(1) && numbers(0, true) && ToLong(a[0]) >= 0 ? "" : "frames takes a count: frames N";
+  if (n == "frames") {
+    return count(1) && IsInteger(a[0], 0, std::numeric_limits<long>::max()) ? "" : "frames takes a count: frames N";
+  }
   if (n == "seconds") {
-    return count(1) && numbers(0, false) && ToFloat(a[0]) >= 0 ? "" : "seconds takes a duration: seconds S";
+    return count(1) && finite() && ToFloat(a[0]) >= 0 ? "" : "seconds takes a duration: seconds S";
   }
   if (n == "tap" || n == "down" || n == "up" || n == "move") {
-    return count(2) && numbers(0, false) ? "" : n + " takes a position: " + n + " X Y";
+    return count(2) && finite() ? "" : n + " takes a position: " + n + " X Y";
   }
   if (n == "back" || n == "dump" || n == "scene" || n == "prefs" || n == "log" || n == "links" || n == "sounds" ||
       n == "indicator" || n == "quit") {
@@ -131,8 +137,9 @@ std::string Check(const ScriptCommand& c) {
                                         : "key takes one of backspace, delete, enter, left, right, home, end, escape";
   if (n == "type") return "";
   if (n == "resize") {
-    return count(2) && numbers(0, true) && ToLong(a[0]) > 0 && ToLong(a[1]) > 0 ? ""
-                                                                                : "resize takes a size: resize W H";
+    return count(2) && IsInteger(a[0], 1, INT_MAX_VALUE) && IsInteger(a[1], 1, INT_MAX_VALUE)
+               ? ""
+               : "resize takes a size in whole pixels from 1 to " + std::to_string(INT_MAX_VALUE) + ": resize W H";
   }
   if (n == "lang") return count(1) ? "" : "lang takes a language code: lang it";
   if (n == "screenshot") return count(1) ? "" : "screenshot takes a file: screenshot PATH";
@@ -148,10 +155,11 @@ std::string Check(const ScriptCommand& c) {
     if (count(1) && a[0] == "delete-all") return "";
     if (count(4) && a[0] == "set") {
       if (a[2] == "string") return "";
-      if (a[2] == "int" && IsNumber(a[3], true)) return "";
-      if (a[2] == "float" && IsNumber(a[3], false)) return "";
+      if (a[2] == "int" && IsInteger(a[3], INT_MIN_VALUE, INT_MAX_VALUE)) return "";
+      if (a[2] == "float" && IsFinite(a[3])) return "";
     }
-    return "pref takes: pref set KEY string|int|float VALUE, or pref delete-all";
+    return "pref takes: pref set KEY string|int|float VALUE (an int from " + std::to_string(INT_MIN_VALUE) + " to " +
+           std::to_string(INT_MAX_VALUE) + "), or pref delete-all";
   }
   return "unknown command \"" + n + "\"";
 }
@@ -249,17 +257,14 @@ std::string DumpElementsJson() {
 void Script::Run(platform::ScriptTarget& target, std::ostream& out) {
   platform::Backend& backend = engine::Platform::Backend();
   Cursors seen;
-  auto runFrame = [&] {
-    if (!backend.QuitRequested()) engine::Engine::RunFrame();
-  };
   for (const ScriptCommand& c : commands_) {
     const std::string& n = c.name;
     const auto& a = c.args;
     if (n == "frames") {
-      for (long i = ToLong(a[0]); i > 0; --i) runFrame();
+      for (long i = ToLong(a[0]); i > 0 && !backend.QuitRequested(); --i) engine::Engine::RunFrame();
     } else if (n == "seconds") {
       float until = engine::Time::Now() + ToFloat(a[0]);
-      while (!backend.QuitRequested() && engine::Time::Now() < until) runFrame();
+      while (!backend.QuitRequested() && engine::Time::Now() < until) engine::Engine::RunFrame();
     } else if (n == "tap") {
       target.QueueEvent(Pointer(platform::InputType::PointerDown, c), 0);
       target.QueueEvent(Pointer(platform::InputType::PointerUp, c), 0);

@@ -1,10 +1,12 @@
 // vortello: the program. It picks the backend, reads the options, registers the scenes and
 // runs either the game loop or a script. Options are listed in usage() and in the README.
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -71,6 +73,15 @@ bool ParseNumber(const std::string& text, float& value) {
   return !text.empty() && *end == '\0' && value >= 0.0f;
 }
 
+// "WIDTHxHEIGHT", each a whole number the screen can hold, and nothing after it.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const char* end = text.data() + text.size();
+  auto [x, widthError] = std::from_chars(text.data(), end, width);
+  if (widthError != std::errc() || x == end || *x != 'x') return false;
+  auto [last, heightError] = std::from_chars(x + 1, end, height);
+  return heightError == std::errc() && last == end && width > 0 && height > 0;
+}
+
 Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -84,9 +95,9 @@ Options Parse(int argc, char** argv) {
     } else if (arg == "--script") {
       o.script = value();
     } else if (arg == "--size") {
-      std::string size = value();
-      if (std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) {
-        Fail("--size takes WIDTHxHEIGHT, e.g. 1280x720");
+      if (!ParseSize(value(), o.width, o.height)) {
+        Fail("--size takes WIDTHxHEIGHT in whole pixels from 1 to " + std::to_string(std::numeric_limits<int>::max()) +
+             ", e.g. 1280x720");
       }
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
@@ -96,9 +107,12 @@ Options Parse(int argc, char** argv) {
       o.language = value();
     } else if (arg == "--seed") {
       std::string seed = value();
-      char* end = nullptr;
-      o.seed = std::strtoull(seed.c_str(), &end, 10);
-      if (seed.empty() || *end != '\0') Fail("--seed takes a whole number");
+      uint64_t number = 0;
+      auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), number);
+      if (error != std::errc() || end != seed.data() + seed.size()) {
+        Fail("--seed takes a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()));
+      }
+      o.seed = number;
     } else if (arg == "--data-dir") {
       o.dataDir = value();
     } else if (arg == "--scene") {
