@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "TempFolder.h"
@@ -218,4 +220,41 @@ TEST_F(Program, PreferencesSetByAScriptArePrintedWithTheirTypes) {
   EXPECT_EQ(run.lines, (std::vector<std::string>{R"({"cmd":"prefs","key":"Audio Active","type":"string","value":"N"})",
                                                  R"({"cmd":"prefs","key":"Context","type":"int","value":2})",
                                                  R"({"cmd":"prefs","key":"ver","type":"float","value":4.5})"}));
+}
+
+TEST_F(Program, HelpListsTheOptionsAndScriptCommandsOfTheReadmeAndNoOthers) {
+  ProgramRun help = Vortello("--help");
+  ASSERT_EQ(help.status, 0);
+  std::set<std::string> options, commands;
+  bool inCommands = false;
+  for (const std::string& line : help.lines) {
+    if (Has(line, "script commands")) inCommands = true;
+    if (line.rfind("  ", 0) != 0) continue;
+    std::string name = line.substr(2, line.find(' ', 2) - 2);
+    (inCommands ? commands : options).insert(name);
+  }
+
+  // The first cell of each table row names options or commands, in backquotes.
+  std::ifstream readme(README_PATH);
+  std::set<std::string> readmeOptions, readmeCommands;
+  std::string section;
+  const std::regex quoted("`([^` ]+)[^`]*`");
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("#", 0) == 0) section = line;
+    if (line.rfind("| `", 0) != 0) continue;
+    std::string firstCell = line.substr(0, line.find(" | "));
+    for (std::sregex_iterator m(firstCell.begin(), firstCell.end(), quoted), end; m != end; ++m) {
+      if (section == "## The program") readmeOptions.insert((*m)[1]);
+      if (section == "### Scripts") readmeCommands.insert((*m)[1]);
+    }
+  }
+  EXPECT_EQ(options, readmeOptions);
+  EXPECT_EQ(commands, readmeCommands);
+  EXPECT_GE(commands.size(), 20u);
+}
+
+TEST_F(Program, VersionIsTheProjectVersion) {
+  ProgramRun run = Vortello("--version");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.lines, std::vector<std::string>{"vortello " VORTELLO_VERSION});
 }
