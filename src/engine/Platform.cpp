@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "platform/Check.h"
 
 namespace engine {
 
@@ -20,7 +23,11 @@ void Platform::Install(std::unique_ptr<platform::Backend> backend) {
   // The old world goes while its backend is still there to hear about it.
   if (Installed()) Engine::Reset();
   Installed() = std::move(backend);
+  if (Installed()) Installed()->SetDefaultFont(std::string(Resources::DEFAULT_FONT));
   Random::Seed(Random::DEFAULT_SEED);
+  // A failed check is a line of the debug log while a backend is there to keep it.
+  platform::CheckLog log = [](std::string_view line) { Log::Error(line); };
+  platform::SetCheckLog(Installed() ? log : nullptr);
 }
 
 platform::Backend& Platform::Backend() {

@@ -10,26 +10,20 @@
 #include <vector>
 
 #include "data/GameSettings.h"
+#include "data/SentenceDraw.h"
 #include "engine/Log.h"
 #include "gui/Gui.h"
 #include "menu/MainMenu.h"
 
 namespace {
 
-constexpr int BUTTON_SOUND = 0;
-constexpr char SEPARATOR = '|';
+constexpr char SEPARATOR = SENTENCE_SEPARATOR;
 constexpr std::string_view WHITE_SPACE = " \t\n\r\f\v";
 
 // The items of a stored list, in order; the empty text gives one empty item.
 std::vector<std::string> Split(const std::string& list) {
-  std::vector<std::string> items(1);
-  for (char c : list) {
-    if (c == SEPARATOR) {
-      items.emplace_back();
-    } else {
-      items.back() += c;
-    }
-  }
+  std::vector<std::string> items;
+  for (std::string_view item : SplitList(list, SEPARATOR)) items.emplace_back(item);
   return items;
 }
 
@@ -78,13 +72,13 @@ void MainMenu::GoToInsertSentencesWindow(int id) {
   gui::Box(goToInsertSentencesBoxRect, "", gameSkin.box);
   FitLabel(goToInsertSentencesLabelRect, goToInsertSentencesLabel, gameLabelStyle);
   if (FitButton(goToInsertSentencesOkBtnRect, yesBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showGoToInsertSentencesWindow = false;
     GameSettings::SaveFirstTimeCustomization(false);
     ShowRewardedAd();
   }
   if (FitButton(goToInsertSentencesNoBtnRect, noBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showGoToInsertSentencesWindow = false;
     GameSettings::SaveFirstTimeCustomization(false);
   }
@@ -103,7 +97,7 @@ void MainMenu::InsertSentencesWindow(int id) {
            newSentence.find(SEPARATOR) == std::string::npos && !showDeleteSentenceWindow;
   };
   auto saved = [this] {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     newSentence.clear();
     gui::FocusControl("");
   };
@@ -112,7 +106,7 @@ void MainMenu::InsertSentencesWindow(int id) {
   if (customizeDaresOrTruths == "D") {
     FitLabel(dareTabRect, customizeDareTabLabel, rectButtonStyle);
     if (FitButton(truthTabRect, customizeTruthTabLabel, rectButtonStyle)) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      PlayClip(AudioManager::BUTTON_SOUND);
       customizeDaresOrTruths = "T";
     }
     FitLabel(newSentenceLabelRect, insertDareLabel, gameLabelStyle);
@@ -123,7 +117,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     savedSentence = Split(GameSettings::LoadDares());
   } else if (customizeDaresOrTruths == "T") {
     if (FitButton(dareTabRect, customizeDareTabLabel, rectButtonStyle)) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      PlayClip(AudioManager::BUTTON_SOUND);
       customizeDaresOrTruths = "D";
     }
     FitLabel(truthTabRect, customizeTruthTabLabel, rectButtonStyle);
@@ -147,7 +141,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     for (size_t i = 0; i < savedSentence.size(); ++i) {
       std::string row = std::to_string(i + 1) + ") " + savedSentence[i];
       if (gui::LayoutButton(row, gameLabelStyle) && !showDeleteSentenceWindow) {
-        audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+        PlayClip(AudioManager::BUTTON_SOUND);
         deleteSentenceIndex = static_cast<int32_t>(i);
         showDeleteSentenceWindow = true;
       }
@@ -160,7 +154,7 @@ void MainMenu::InsertSentencesWindow(int id) {
   FitLabel(tapToDeleteLabelRect, tapToDeleteLabel, gameLabelStyle);
 
   if (FitButton(exitInsertSentencesRect, exitBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showInsertSentencesWindow = false;
   }
 }
@@ -180,7 +174,7 @@ void MainMenu::DeleteSentenceWindow(int id) {
   gui::Box(deleteSentenceBoxRect, "", gameSkin.box);
   FitLabel(deleteSentenceLabelRect, deleteQuestionLabel + savedSentence[index], gameLabelStyle);
   if (FitButton(deleteSentenceOkBtnRect, yesBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     std::vector<std::string> kept = savedSentence;
     kept.erase(kept.begin() + deleteSentenceIndex);
     std::string rest = Joined(kept);
@@ -192,7 +186,7 @@ void MainMenu::DeleteSentenceWindow(int id) {
     showDeleteSentenceWindow = false;
   }
   if (FitButton(deleteSentenceNoBtnRect, noBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showDeleteSentenceWindow = false;
   }
 }

@@ -24,8 +24,6 @@ namespace platform::sdl {
 
 namespace {
 
-// The font drawn for a style without one.
-constexpr const char* DEFAULT_FONT = "GUI/Fonts/RobotoBold";
 constexpr int MIXER_CHANNELS = 16;
 // Rendered lines unused for this many frames go, once the cache holds more than its budget.
 constexpr long TEXT_IDLE_FRAMES = 120;
@@ -417,7 +415,7 @@ Font SdlBackend::LoadFont(std::string_view path) {
 }
 
 void* SdlBackend::TtfFont(const Font& font, int fontSize) {
-  std::string path = font ? font->path : DEFAULT_FONT;
+  std::string path = font ? font->path : DefaultFont();
   auto key = std::make_pair(path, fontSize);
   auto it = ttf_.find(key);
   if (it != ttf_.end()) return it->second;
