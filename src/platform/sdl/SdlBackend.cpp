@@ -7,8 +7,6 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +15,6 @@
 
 #include "platform/NineSlice.h"
 #include "platform/prefs/MemoryPrefStore.h"
-
-extern char** environ;
 
 namespace platform::sdl {
 
@@ -152,9 +148,6 @@ float SdlBackend::PointerScale() const {
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
-  // Reap finished link openers.
-  while (waitpid(-1, nullptr, WNOHANG) > 0) {
-  }
   float scale = PointerScale();
   ScreenSize screen = Screen();
   auto pointer = [&](InputType type, float x, float y) { events.push_back(PointerEvent(type, {x, y})); };
@@ -494,14 +487,10 @@ std::string SdlBackend::SystemLanguage() {
 
 void SdlBackend::OpenLink(std::string_view url) {
   links_.emplace_back(url);
-  // The link is one argument of the opener, never a command line: nothing in it is run.
+  // SDL hands the link to the system's opener as one argument, never as a command line, and
+  // waits for its own child only.
   std::string link(url);
-  char opener[] = "xdg-open";
-  char* argv[] = {opener, link.data(), nullptr};
-  pid_t pid;
-  if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) {
-    WriteLog(LogLevel::Error, "Cannot open the link " + link + ": xdg-open is not installed");
-  }
+  if (SDL_OpenURL(link.c_str()) != 0) WriteLog(LogLevel::Error, "Cannot open the link " + link + ": " + SDL_GetError());
 }
 
 void SdlBackend::SetNeverSleep(bool neverSleep) {
