@@ -86,7 +86,7 @@ class MainMenu : public engine::Component {
   void GoToInsertSentencesSpriteRectPositionAndSize();
   void CustomStyles();
 
-  // --- Fields, in the order the screen declares them -----------------------------------------------
+  // --- Fields: what the screen's files share -------------------------------------------------------
   AudioManager* audioManager = nullptr;
   // Plays one of the AudioManager's clips; a screen without one is a check made at its creation.
   void PlayClip(int clip) {
