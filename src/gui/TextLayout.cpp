@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Platform.h"
 #include "gui/Gui.h"
 #include "gui/GuiContext.h"
+#include "gui/Host.h"
+#include "platform/Check.h"
 
 namespace gui::text {
 
@@ -123,18 +124,28 @@ size_t SnapToBoundary(std::string_view text, size_t at) {
   return boundary;
 }
 
+namespace {
+
+Host* MeasuringHost() {
+  Host* host = CurrentHost();
+  VORTELLO_CHECK(host, "the toolkit measures text through its host: install one with gui::SetHost (the engine does)");
+  return host;
+}
+
+}  // namespace
+
 int ResolvedFontSize(const Style& style) { return style.fontSize > 0 ? style.fontSize : DEFAULT_FONT_SIZE; }
 
 Metrics Metrics::Of(const Style& style) {
   Metrics metrics;
   metrics.font = style.font;
   metrics.fontSize = ResolvedFontSize(style);
-  metrics.lineHeight = engine::Platform::Backend().LineHeight(metrics.font, metrics.fontSize);
+  metrics.lineHeight = MeasuringHost() ? MeasuringHost()->LineHeight(metrics.font, metrics.fontSize) : 0.0f;
   return metrics;
 }
 
 float Metrics::Advance(char32_t codePoint) const {
-  return engine::Platform::Backend().Advance(font, fontSize, codePoint);
+  return MeasuringHost() ? MeasuringHost()->Advance(font, fontSize, codePoint) : 0.0f;
 }
 
 float Metrics::Width(std::string_view text) const {
