@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "gui/Gui.h"
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 // A rectangle equal to the expected one in single precision (within 4 ulps per side).
 inline void ExpectRect(const gui::Rect& actual, gui::Rect expected) {

@@ -21,7 +21,7 @@
 #include "engine/Scenes.h"
 #include "game/GameGUI.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 

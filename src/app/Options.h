@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 struct Options {
   bool headless = false;
