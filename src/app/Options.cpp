@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/Numbers.h"

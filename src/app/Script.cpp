@@ -1,10 +1,9 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <istream>
-#include <limits>
 #include <map>
 #include <ostream>
-#include <span>
 
 #include "app/Json.h"
 #include "app/Numbers.h"
