@@ -15,7 +15,7 @@
 #include "game/GameGUI.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 

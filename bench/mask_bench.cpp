@@ -14,7 +14,7 @@
 #include "engine/Scenes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/Scenes.h"
 #include "menu/MainMenu.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 

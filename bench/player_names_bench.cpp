@@ -10,7 +10,7 @@
 #include "engine/Scenes.h"
 #include "game/GameGUI.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "gui/Gui.h"
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 // A rectangle equal to the expected one in single precision (within 4 ulps per side).
 inline void ExpectRect(const gui::Rect& actual, gui::Rect expected) {
@@ -30,6 +30,21 @@ class GameWorld : public TestWorld {
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::RunFrame();
+  }
+  // Runs frames until `done` holds, at most `limit` of them (20 s by default): a wait that
+  // goes on longer fails the test, naming `what` it waited for, in place of hanging it.
+  // The frames it ran.
+  template <typename Done>
+  int FramesUntil(Done done, std::string_view what, int limit = 1200) {
+    int frames = 0;
+    for (; !done(); ++frames) {
+      if (frames == limit) {
+        ADD_FAILURE() << "still waiting after " << limit << " frames for " << what;
+        break;
+      }
+      Frames(1);
+    }
+    return frames;
   }
   // Pointer down and up at the point, in the next frame, which runs.
   void Tap(platform::Vec2 at) {

@@ -11,6 +11,8 @@
 #include "engine/Camera.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "game/GameGUI.h"
+#include "platform/Check.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraAspectRatio.h"
 #include "shell/DontDestroyGameObject.h"
@@ -125,7 +127,7 @@ TEST_F(EngineTest, LoadingRoutineShowsTheIndicatorAtOnceAndLoadsAtTheNextResume)
   EXPECT_EQ(Scenes::Current(), "Game");
 }
 
-TEST_F(EngineTest, ARoutineDiesWithItsSceneAndAnIndexOutsideTheTableLoadsNothing) {
+TEST_F(EngineTest, ARoutineDiesWithItsScene) {
   StartWith([](Starter& s) {
     s.StartRoutine(Utility::LoadSceneWithLoadingIndex(1, 0.0f));
     s.StartRoutine(Utility::LoadSceneWithLoadingIndex(2, 0.5f));
@@ -135,11 +137,67 @@ TEST_F(EngineTest, ARoutineDiesWithItsSceneAndAnIndexOutsideTheTableLoadsNothing
   // The second routine died with the scene that started it, so "Game" never comes.
   Frames(60);
   EXPECT_EQ(Scenes::Current(), "Main Menu");
+}
 
-  for (int32_t index : {3, -1}) {
-    StartWith([index](Starter& s) { s.StartRoutine(Utility::LoadSceneWithLoadingIndex(index, 0.0f)); });
-    Frames(5);
-    EXPECT_EQ(Scenes::Current(), "Start") << index;
+// A programmer's mistake is a check that names it: in a release build one line of the debug log
+// (however often it happens) and a safe way on; in debug and sanitizer builds an abort.
+TEST_F(EngineTest, AProgrammersMistakeIsANamedCheck) {
+  struct Case {
+    const char* message;
+    std::function<void()> make;
+  };
+  auto audio = [this] {
+    Scenes::Register("Start", [](engine::SceneContent& scene) {
+      engine::Object& o = scene.AddObject("screen");
+      o.AddComponent<engine::AudioSource>();
+      o.AddComponent<AudioManager>(std::vector<platform::Clip>{nullptr, nullptr});
+    });
+    Scenes::Load("Start");
+    Frames(1);
+    return engine::Engine::FindComponent<AudioManager>();
+  };
+  const Case cases[] = {
+      {"no scene has this index",
+       [this] {
+         for (int32_t index : {3, -1}) {
+           StartWith([index](Starter& s) { s.StartRoutine(Utility::LoadSceneWithLoadingIndex(index, 0.0f)); });
+           Frames(5);
+           EXPECT_EQ(Scenes::Current(), "Start") << "nothing is loaded";
+         }
+       }},
+      {"no clip at this index",
+       [&] {
+         for (int clip : {2, -1}) audio()->PlaySelectedAudioClip(clip);
+         EXPECT_TRUE(world->Sounds().empty());
+       }},
+      {"the skin fills no custom style in this slot",
+       [] {
+         gui::Skin skin;
+         skin.customStyles.resize(2);
+         for (size_t slot : {2, 4}) EXPECT_EQ(skin.Custom(slot).fontSize, gui::Style{}.fontSize);
+       }},
+      {"the game screen plays through an AudioManager",
+       [this] {
+         for (int i = 0; i < 2; ++i) {
+           Scenes::Register("Start",
+                            [](engine::SceneContent& scene) { scene.AddObject("Game").AddComponent<GameGUI>(); });
+           Scenes::Load("Start");
+           Frames(2);
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    if (platform::ChecksAbort()) {
+      EXPECT_DEATH(c.make(), c.message);
+      continue;
+    }
+    Install(nullptr);
+    for (std::string_view name : GameSettings::sceneNames) Scenes::Register(std::string(name), [](auto&) {});
+    c.make();
+    long logged = std::count_if(world->LogLines().begin(), world->LogLines().end(), [&](const auto& line) {
+      return line.text.rfind(std::string("check failed: ") + c.message, 0) == 0;
+    });
+    EXPECT_EQ(logged, 1) << c.message;
   }
 }
 

@@ -21,12 +21,7 @@ class GameScreen : public GameWorld {
   void TapBottle() { Tap(platform::Vec2{400, 240}); }
   // Runs frames until the bottle stops; returns how many it took.
   int SpinToTheEnd() {
-    int frames = 0;
-    while (Game().isRotating && frames < 1000) {
-      Frames(1);
-      ++frames;
-    }
-    return frames;
+    return FramesUntil([&] { return !Game().isRotating; }, "the bottle to stop");
   }
   // The avatars and discs drawn, in draw order.
   std::vector<gui::Element> RingTextures() const {
@@ -115,7 +110,8 @@ TEST_F(GameScreen, AWholeTurnFromWelcomeToADareAndOnToTheNextSpin) {
   EXPECT_GE(slow, 0.5f);
   EXPECT_LE(slow, 2.0f);
   int turns[6] = {};
-  while (g.isRotating) {
+  for (int frame = 0; g.isRotating; ++frame) {
+    ASSERT_LT(frame, 1200) << "the bottle stops within 20 s";
     float before = g.rotationAngle;
     TapBottle();  // no tap area while spinning: nothing happens
     float turn = std::fmod(g.rotationAngle - before + 360.0f, 360.0f);
@@ -323,9 +319,9 @@ TEST_F(GameScreen, TheStartUpVideoIsShownOnlyWhenReadyAndIntervalVideosWaitTheir
   ASSERT_EQ(engine::Ads::ShowsRequested().size(), 1u);
   EXPECT_EQ(engine::Ads::ShowsRequested()[0].placement, "default");
   // The first interval counts from the screen's start (0 s): the first frame after 60 s.
-  while (engine::Ads::ShowsRequested().size() < 2) Frames(1);
+  FramesUntil([] { return engine::Ads::ShowsRequested().size() >= 2; }, "the first interval video", 70 * 60);
   EXPECT_GT(engine::Ads::ShowsRequested()[1].time, 60.0f);
   EXPECT_LT(engine::Ads::ShowsRequested()[1].time, 60.0f + 1.5f / 60.0f);
-  while (engine::Ads::ShowsRequested().size() < 3) Frames(1);
+  FramesUntil([] { return engine::Ads::ShowsRequested().size() >= 3; }, "the second interval video", 70 * 60);
   EXPECT_NEAR(engine::Ads::ShowsRequested()[2].time - engine::Ads::ShowsRequested()[1].time, 60.0f, 1.5f / 60.0f);
 }

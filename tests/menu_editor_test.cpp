@@ -9,6 +9,7 @@
 
 #include "MenuWorld.h"
 #include "StoreTrouble.h"
+#include "TempFolder.h"
 #include "data/InterfaceTexts.h"
 #include "game/GameGUI.h"
 #include "platform/prefs/OpenPrefStore.h"
@@ -71,43 +72,48 @@ class MenuEditorOnDisk : public MenuEditor {
 }  // namespace
 
 TEST_F(MenuEditor, TheFirstCustomizeShowsTheInvitationAndEitherAnswerRetiresIt) {
+  struct Case {
+    const char* answer;
+    bool readyAtTheAnswer;  // the rewarded video, still ready when the answer is tapped
+    size_t videos;          // asked for by the answer
+  };
+  const Case cases[] = {
+      {"NO", true, 0},
+      {"YES", true, 1},
+      // Yes without a video ready: the flag is retired and nothing else happens.
+      {"YES", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.answer) + (c.readyAtTheAnswer ? ", a video ready" : ", no video ready"));
+    Install(nullptr);
+    Ads::ForceReady(Ads::REWARDED_PLACEMENT, true);
+    Open("Main Menu");
+    TapButton("Customize");
+    ASSERT_TRUE(Menu().showGoToInsertSentencesWindow);
+    EXPECT_EQ(Shown(ElementKind::Label, Menu().goToInsertSentencesLabel).window,
+              MainMenu::GOTO_INSERT_SENTENCES_WINDOW_ID);
+    EXPECT_FALSE(Drawn(ElementKind::Button, "Play")) << "the title menu is hidden";
+    Ads::ForceReady(Ads::REWARDED_PLACEMENT, c.readyAtTheAnswer);
+    TapButton(c.answer);
+    EXPECT_FALSE(Menu().showGoToInsertSentencesWindow);
+    EXPECT_FALSE(GameSettings::LoadFirstTimeCustomization());
+    ASSERT_EQ(Ads::ShowsRequested().size(), c.videos);
+    if (c.videos > 0) {
+      EXPECT_EQ(Ads::ShowsRequested()[0].placement, "rewardedVideo");
+    }
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{CLICK, CLICK}));
+    EXPECT_EQ(world->LogLines().size(), 1u) << "only the fresh install's line";
+  }
+
+  // Once the invitation is retired the video comes at once.
+  Install(nullptr);
   Ads::ForceReady(Ads::REWARDED_PLACEMENT, true);
   Open("Main Menu");
-  TapButton("Customize");
-  ASSERT_TRUE(Menu().showGoToInsertSentencesWindow);
-  EXPECT_EQ(Shown(ElementKind::Label, Menu().goToInsertSentencesLabel).window,
-            MainMenu::GOTO_INSERT_SENTENCES_WINDOW_ID);
-  EXPECT_FALSE(Drawn(ElementKind::Button, "Play")) << "the title menu is hidden";
-  TapButton("NO");
-  EXPECT_FALSE(Menu().showGoToInsertSentencesWindow);
-  EXPECT_FALSE(GameSettings::LoadFirstTimeCustomization());
-  EXPECT_TRUE(Ads::ShowsRequested().empty());
-  EXPECT_EQ(Sounds(), (std::vector<std::string>{CLICK, CLICK}));
-  // From now on the video comes at once.
+  GameSettings::SaveFirstTimeCustomization(false);
   TapButton("Customize");
   EXPECT_FALSE(Menu().showGoToInsertSentencesWindow);
   ASSERT_EQ(Ads::ShowsRequested().size(), 1u);
   EXPECT_EQ(Ads::ShowsRequested()[0].placement, "rewardedVideo");
-
-  Install(nullptr);
-  Ads::ForceReady(Ads::REWARDED_PLACEMENT, true);
-  Open("Main Menu");
-  TapButton("Customize");
-  TapButton("YES");
-  EXPECT_FALSE(GameSettings::LoadFirstTimeCustomization());
-  ASSERT_EQ(Ads::ShowsRequested().size(), 1u);
-  EXPECT_EQ(Ads::ShowsRequested()[0].placement, "rewardedVideo");
-
-  // Yes without a video ready: the flag is retired and nothing else happens.
-  Install(nullptr);
-  Ads::ForceReady(Ads::REWARDED_PLACEMENT, true);
-  Open("Main Menu");
-  TapButton("Customize");
-  Ads::ForceReady(Ads::REWARDED_PLACEMENT, false);
-  TapButton("YES");
-  EXPECT_FALSE(GameSettings::LoadFirstTimeCustomization());
-  EXPECT_TRUE(Ads::ShowsRequested().empty());
-  EXPECT_EQ(world->LogLines().size(), 1u) << "only the fresh install's line";
 }
 
 TEST_F(MenuEditor, OnlyAFinishedVideoOpensTheEditorAndEachResultIsLogged) {
@@ -352,9 +358,8 @@ TEST_F(MenuEditor, TabTextAndScrollLastAsLongAsTheMenu) {
 }
 
 TEST_F(MenuEditor, SavedSentencesOutliveARestartAndAreDrawnInACustomGame) {
-  char pattern[] = "/tmp/vortello-menu-XXXXXX";
-  std::filesystem::path dir = mkdtemp(pattern);
-  Install(platform::OpenPrefStore(dir.string(), nullptr));
+  TempFolder dir("vortello-menu");
+  Install(platform::OpenPrefStore(dir.Path().string(), nullptr));
   Open("Main Menu");
   OpenEditor();
   SaveSentence("Sing like a star");
@@ -362,7 +367,7 @@ TEST_F(MenuEditor, SavedSentencesOutliveARestartAndAreDrawnInACustomGame) {
   SaveSentence("What scares you?");
 
   // A new run on the same store.
-  Install(platform::OpenPrefStore(dir.string(), nullptr));
+  Install(platform::OpenPrefStore(dir.Path().string(), nullptr));
   Open("Main Menu");
   EXPECT_EQ(CountLog(platform::LogLevel::Info, "There is no game version key"), 0);
   OpenEditor();
@@ -375,13 +380,13 @@ TEST_F(MenuEditor, SavedSentencesOutliveARestartAndAreDrawnInACustomGame) {
   ASSERT_EQ(engine::Scenes::Current(), "Game");
   GameGUI& game = ScreenComponent<GameGUI>();
   Tap(platform::Vec2{400, 240});
-  for (int i = 0; i < 1000 && game.isRotating; ++i) Frames(1);
+  FramesUntil([&] { return !game.isRotating; }, "the bottle to stop");
   Tap(game.dareRect);
   EXPECT_EQ(game.sentenceToShow, "Sing like a star");
   EXPECT_TRUE(Drawn(ElementKind::Label, "Sing like a star"));
 
+  // The store closes before its folder goes.
   engine::Platform::Install(std::make_unique<platform::headless::HeadlessBackend>());
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(MenuEditorOnDisk, ASaveTheDeviceHasNoRoomForKeepsTheTextAndSaysSoUntilItIsWritten) {

@@ -26,7 +26,7 @@ class MenuFlow : public MenuWorld {
 
 TEST_F(MenuFlow, ANewcomerGoesFromTheSplashToAGameOfFour) {
   Open("Splash");
-  while (engine::Scenes::Current() != "Main Menu") Frames(1);
+  FramesUntil([] { return engine::Scenes::Current() == "Main Menu"; }, "the menu after the splash");
   Frames(1);
   EXPECT_EQ(CountLog(platform::LogLevel::Info, "There is no game version key"), 1);
   EXPECT_TRUE(TitleShown());

@@ -11,7 +11,7 @@ class MenuLayout : public MenuWorld {};
 
 }  // namespace
 
-TEST_F(MenuLayout, RectanglesAreTheFractionsOfTheScreenInTheExamples) {
+TEST_F(MenuLayout, RectanglesAreFixedFractionsOfTheScreenAtThreeSizes) {
   Open("Main Menu", 1920, 1080);
   MainMenu& m = Menu();
   ExpectRect(m.titleRect, {0, 0, 1920, 162});

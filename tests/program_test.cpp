@@ -1,12 +1,17 @@
 // The scripted program as a user runs it: build/vortello --headless --script FILE.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
+
+#include "TempFolder.h"
 
 namespace {
 
@@ -33,17 +38,46 @@ ProgramRun RunCommand(const std::string& commandLine) {
 
 ProgramRun Vortello(const std::string& arguments) { return RunCommand(std::string(VORTELLO_BINARY) + " " + arguments); }
 
-std::string WriteScript(const std::string& name, const std::string& text) {
-  std::string path = std::filesystem::temp_directory_path() / name;
-  std::ofstream(path) << text;
-  return path;
-}
-
 bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+
+// Scripts and stores in a folder of the test's own.
+class Program : public ::testing::Test {
+ protected:
+  std::string WriteScript(const std::string& name, const std::string& text) {
+    std::string path = folder / name;
+    std::ofstream(path) << text;
+    return path;
+  }
+  // What a strict JSON parser says of the lines: "" when each is one JSON object in valid UTF-8.
+  std::string JsonProblems(const std::vector<std::string>& lines) {
+    std::string path = folder / "lines.json";
+    std::ofstream out(path);
+    for (const std::string& line : lines) out << line << '\n';
+    out.close();
+    std::string check = folder / "check.py";
+    std::ofstream(check)
+        << "import json, sys\n"
+           "def refuse(name): raise ValueError('not JSON: ' + name)\n"
+           "for n, line in enumerate(open(sys.argv[1], 'rb'), 1):\n"
+           "    try:\n"
+           "        if not isinstance(json.loads(line.decode('utf-8'), parse_constant=refuse), dict):\n"
+           "            raise ValueError('not an object')\n"
+           "    except ValueError as e:\n"
+           "        print('line', n, e)\n";
+    std::string problems;
+    FILE* pipe = popen(("python3 " + check + " " + path + " 2>&1").c_str(), "r");
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) problems += buffer;
+    if (pclose(pipe) != 0) problems += "the checker did not run";
+    return problems;
+  }
+
+  TempFolder folder{"vortello-program"};
+};
 
 }  // namespace
 
-TEST(Program, TheSplashScriptReachesTheMenuThreeSecondsLaterNotBefore) {
+TEST_F(Program, TheSplashScriptReachesTheMenuThreeSecondsLaterNotBefore) {
   ProgramRun run = Vortello("--headless --script " EXAMPLES_DIR "/splash.txt");
   ASSERT_EQ(run.status, 0);
   ASSERT_EQ(run.lines.size(), 4u);
@@ -53,7 +87,7 @@ TEST(Program, TheSplashScriptReachesTheMenuThreeSecondsLaterNotBefore) {
   EXPECT_TRUE(Has(run.lines[3], R"("name":"Main Menu")")) << run.lines[3];
 }
 
-TEST(Program, TheTurnScriptDrawsADareOfTheEnglishTable) {
+TEST_F(Program, TheTurnScriptDrawsADareOfTheEnglishTable) {
   ProgramRun run = Vortello("--headless --scene Game --seed 7 --script " EXAMPLES_DIR "/turn.txt");
   ASSERT_EQ(run.status, 0);
   std::ifstream table(SENTENCES_DIR "/en/dares.txt");
@@ -67,14 +101,14 @@ TEST(Program, TheTurnScriptDrawsADareOfTheEnglishTable) {
   EXPECT_EQ(shown, 1);
 }
 
-TEST(Program, EveryExampleScriptRuns) {
+TEST_F(Program, EveryExampleScriptRuns) {
   for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
     ProgramRun run = Vortello("--headless --script " + entry.path().string());
     EXPECT_EQ(run.status, 0) << entry.path();
   }
 }
 
-TEST(Program, AMalformedLineStopsTheScriptBeforeAnyFrameWithExit2) {
+TEST_F(Program, AMalformedLineStopsTheScriptBeforeAnyFrameWithExit2) {
   struct Case {
     const char* script;
     const char* message;
@@ -84,17 +118,102 @@ TEST(Program, AMalformedLineStopsTheScriptBeforeAnyFrameWithExit2) {
       {"tap 10\n", "line 1: tap takes a position"},
       {"pref set \"Audio Active string N\n", "line 1: a quoted word is not closed"},
       {"ads default maybe\n", "line 1: ads takes"},
+      // Numbers the program cannot hold are refused, not wrapped round.
+      {"frames 1\nresize 4294967296 4294967296\n", "line 2: resize takes a size"},
+      {"resize 800 0\n", "line 1: resize takes a size"},
+      {"pref set Context int 99999999999\n", "line 1: pref takes"},
+      {"frames 99999999999999999999\n", "line 1: frames takes a count"},
+      {"seconds 1e39\n", "line 1: seconds takes a duration"},
   };
   for (const Case& c : cases) {
-    ProgramRun run = Vortello("--headless --script " + WriteScript("vortello-bad.txt", c.script));
+    ProgramRun run = Vortello("--headless --script " + WriteScript("bad.txt", c.script));
     EXPECT_EQ(run.status, 2) << c.script;
     ASSERT_EQ(run.lines.size(), 1u) << "nothing ran: " << c.script;
     EXPECT_TRUE(Has(run.lines[0], c.message)) << run.lines[0];
   }
 }
 
-TEST(Program, PreferencesSetByAScriptArePrintedWithTheirTypes) {
-  std::string script = WriteScript("vortello-prefs.txt",
+TEST_F(Program, AnOptionItCannotHoldStopsTheProgramWithExit2NamingIt) {
+  struct Case {
+    const char* options;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--size 99999999999x480", "--size takes WIDTHxHEIGHT"},
+      {"--size 800x480junk", "--size takes WIDTHxHEIGHT"},
+      {"--size 800x-480", "--size takes WIDTHxHEIGHT"},
+      {"--seed 123456789012345678901234", "--seed takes a whole number"},
+      {"--seed -1", "--seed takes a whole number"},
+  };
+  std::string script = WriteScript("scene.txt", "scene\n");
+  for (const Case& c : cases) {
+    ProgramRun run = Vortello(std::string("--headless ") + c.options + " --script " + script);
+    EXPECT_EQ(run.status, 2) << c.options;
+    ASSERT_EQ(run.lines.size(), 1u) << "nothing ran: " << c.options;
+    EXPECT_TRUE(Has(run.lines[0], c.message)) << run.lines[0];
+  }
+}
+
+TEST_F(Program, FramesAndSecondsStopOnceTheGameHasQuit) {
+  // The back key quits from the title menu; what follows would run for hours of frames.
+  for (const char* wait : {"frames 99999999999", "seconds 99999999"}) {
+    std::string script = WriteScript("quit.txt", std::string("frames 5\nback\nframes 3\n") + wait + "\nscene\nquit\n");
+    ProgramRun run = Vortello("--headless --scene \"Main Menu\" --script " + script);
+    ASSERT_EQ(run.status, 0) << wait;
+    ASSERT_EQ(run.lines.size(), 2u) << wait;
+    EXPECT_TRUE(Has(run.lines[0], R"("frames":7,)")) << run.lines[0];
+    EXPECT_EQ(run.lines[1], R"({"cmd":"quit","quit":true})");
+  }
+}
+
+TEST_F(Program, DumpPrefsAndLogAreValidJsonWhateverTheStoreHolds) {
+  // A turn with stored values in invalid UTF-8: the Custom context draws a sentence of its own,
+  // the Friends context logs its damaged no-repeat list.
+  const std::string turn = "frames 1\ntap 400 240\nseconds 8.5\ntap 84 432\nframes 1\ndump\nprefs\nlog\n";
+  const std::string custom =
+      "pref set Context int 2\npref set People string YYYYNNNNNNNN\n"
+      "pref set Dares string \"Sing \xff\xfe now\"\npref set Thruts string \"Tell \xc3\"\n";
+  const std::string friends =
+      "pref set Context int 1\npref set People string YYYYNNNNNNNN\n"
+      "pref set \"Friends Dares to hide ENG\" string \"1,\xed\xa0\x80\"\n";
+  struct Case {
+    std::string setup;
+    std::vector<std::string> showing;  // the commands that print the damaged text
+  };
+  for (const Case& c : {Case{custom, {"dump", "prefs"}}, Case{friends, {"log"}}}) {
+    ProgramRun run = Vortello("--headless --scene Game --seed 7 --script " + WriteScript("turn.txt", c.setup + turn));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(JsonProblems(run.lines), "");
+    for (const std::string& cmd : c.showing) {
+      bool replaced = false;
+      for (const std::string& line : run.lines)
+        replaced |= Has(line, "{\"cmd\":\"" + cmd + '"') && Has(line, "\xef\xbf\xbd");
+      EXPECT_TRUE(replaced) << cmd << " prints the damaged text with U+FFFD for what is not UTF-8";
+    }
+  }
+}
+
+TEST_F(Program, AStoredNumberThatIsNotFiniteIsPrintedAsNull) {
+  // A store written by other means, in the store's own layout.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+                         "INSERT INTO prefs VALUES('ver', 'f', 5.0), ('Huge', 'f', 9e999), ('Small', 'f', -9e999);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ProgramRun run = Vortello("--headless --scene Game --data-dir " + folder.Path().string() + " --script " +
+                            WriteScript("prefs.txt", "prefs\n"));
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(JsonProblems(run.lines), "");
+  EXPECT_EQ(run.lines, (std::vector<std::string>{R"({"cmd":"prefs","key":"Huge","type":"float","value":null})",
+                                                 R"({"cmd":"prefs","key":"Small","type":"float","value":null})",
+                                                 R"({"cmd":"prefs","key":"ver","type":"float","value":5})"}));
+}
+
+TEST_F(Program, PreferencesSetByAScriptArePrintedWithTheirTypes) {
+  std::string script = WriteScript("prefs.txt",
                                    "pref set \"Audio Active\" string N\n"
                                    "pref set Context int 2\n"
                                    "pref set ver float 4.5\n"
@@ -106,9 +225,9 @@ TEST(Program, PreferencesSetByAScriptArePrintedWithTheirTypes) {
                                                  R"({"cmd":"prefs","key":"ver","type":"float","value":4.5})"}));
 }
 
-TEST(Program, WithoutItsDataFolderTheProgramSaysWhereItLookedAndExits1) {
+TEST_F(Program, WithoutItsDataFolderTheProgramSaysWhereItLookedAndExits1) {
   // A copy of the program in a folder of its own has no data beside it.
-  std::filesystem::path bin = std::filesystem::temp_directory_path() / "vortello-moved" / "bin";
+  std::filesystem::path bin = folder.Path() / "moved" / "bin";
   std::filesystem::create_directories(bin);
   std::filesystem::copy_file(VORTELLO_BINARY, bin / "vortello", std::filesystem::copy_options::overwrite_existing);
   std::string script = WriteScript("data-folder.txt", "frames 1\n");
@@ -128,10 +247,9 @@ TEST(Program, WithoutItsDataFolderTheProgramSaysWhereItLookedAndExits1) {
     ASSERT_EQ(run.lines.size(), 1u) << c.command;
     EXPECT_TRUE(Has(run.lines[0], "data folder is missing: looked in " + c.lookedIn)) << run.lines[0];
   }
-  std::filesystem::remove_all(bin.parent_path());
 }
 
-TEST(Program, WithoutNamesThePlayerChoiceAndATurnDrawWhatTheyDrewBeforeButTheNamesButton) {
+TEST_F(Program, WithoutNamesThePlayerChoiceAndATurnDrawWhatTheyDrewBeforeButTheNamesButton) {
   // The .expected files are the dumps of the program as it was before players had names.
   auto lines = [](const std::string& path) {
     std::ifstream in(path);
@@ -161,4 +279,41 @@ TEST(Program, WithoutNamesThePlayerChoiceAndATurnDrawWhatTheyDrewBeforeButTheNam
     EXPECT_EQ(namesButtons, c.namesButtons);
     EXPECT_EQ(drawn, lines(std::string(GOLDEN_DIR "/") + c.script + ".expected"));
   }
+}
+
+TEST_F(Program, HelpListsTheOptionsAndScriptCommandsOfTheReadmeAndNoOthers) {
+  ProgramRun help = Vortello("--help");
+  ASSERT_EQ(help.status, 0);
+  std::set<std::string> options, commands;
+  bool inCommands = false;
+  for (const std::string& line : help.lines) {
+    if (Has(line, "script commands")) inCommands = true;
+    if (line.rfind("  ", 0) != 0) continue;
+    std::string name = line.substr(2, line.find(' ', 2) - 2);
+    (inCommands ? commands : options).insert(name);
+  }
+
+  // The first cell of each table row names options or commands, in backquotes.
+  std::ifstream readme(README_PATH);
+  std::set<std::string> readmeOptions, readmeCommands;
+  std::string section;
+  const std::regex quoted("`([^` ]+)[^`]*`");
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("#", 0) == 0) section = line;
+    if (line.rfind("| `", 0) != 0) continue;
+    std::string firstCell = line.substr(0, line.find(" | "));
+    for (std::sregex_iterator m(firstCell.begin(), firstCell.end(), quoted), end; m != end; ++m) {
+      if (section == "## The program") readmeOptions.insert((*m)[1]);
+      if (section == "### Scripts") readmeCommands.insert((*m)[1]);
+    }
+  }
+  EXPECT_EQ(options, readmeOptions);
+  EXPECT_EQ(commands, readmeCommands);
+  EXPECT_GE(commands.size(), 20u);
+}
+
+TEST_F(Program, VersionIsTheProjectVersion) {
+  ProgramRun run = Vortello("--version");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.lines, std::vector<std::string>{"vortello " VORTELLO_VERSION});
 }

@@ -6,16 +6,22 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
+#include "TempFolder.h"
 #include "data/GameSettings.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/Scenes.h"
 #include "game/GameGUI.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -72,15 +78,10 @@ class SdlRender : public ::testing::Test {
     ASSERT_NE(backend, nullptr) << reason;
     sdl = backend.get();
     engine::Platform::Install(std::move(backend));
-    dir = std::filesystem::temp_directory_path() / "vortello-sdl-test";
-    std::filesystem::create_directories(dir);
   }
-  void TearDown() override {
-    engine::Platform::Install(nullptr);
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { engine::Platform::Install(nullptr); }
   std::string Shot(const std::string& name) {
-    std::string path = (dir / name).string();
+    std::string path = folder / name;
     std::string reason;
     EXPECT_TRUE(sdl->Screenshot(path, reason)) << reason;
     return path;
@@ -92,7 +93,7 @@ class SdlRender : public ::testing::Test {
   }
 
   platform::sdl::SdlBackend* sdl = nullptr;
-  std::filesystem::path dir;
+  TempFolder folder{"vortello-sdl"};
 };
 
 }  // namespace
@@ -135,4 +136,31 @@ TEST_F(SdlRender, ATurnDrawsTheTurnedBottleTheTextAndTheYellowDisc) {
     }
   }
   EXPECT_GT(moved, 600);
+}
+
+TEST_F(SdlRender, ALinkGoesToTheSystemsOpenerAsOneArgumentAndLeavesNoChild) {
+  // An opener of our own first on the PATH writes down the arguments it was given.
+  std::string opened = folder / "opened.txt";
+  std::string opener = folder / "xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > " << opened << ".part && mv " << opened
+                        << ".part " << opened << "\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (folder.Path().string() + ":" + path).c_str(), 1);
+
+  const std::string link = "https://example.org/?q=a;touch${IFS}pwned&r=$(touch${IFS}pwned)";
+  engine::Device::OpenLink(link);
+  setenv("PATH", path.c_str(), 1);
+  for (int i = 0; i < 500 && !std::filesystem::exists(opened); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::ifstream in(opened);
+  std::string count, argument;
+  std::getline(in, count);
+  std::getline(in, argument);
+  EXPECT_EQ(count, "1");
+  EXPECT_EQ(argument, link);
+  EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
+  EXPECT_EQ(sdl->Links(), std::vector<std::string>{link});
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child of the game is left to reap";
 }

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/TextLayout.h"
+#include "platform/Utf8.h"
 #include "platform/sdl/FontFallback.h"
 #include "platform/sdl/TextRuns.h"
 
@@ -33,7 +33,7 @@ constexpr char32_t NO_GLYPH = 0xFFFF;  // a code point no font draws: its glyph 
 
 std::u32string Decode(const std::string& text) {
   std::u32string out;
-  for (size_t at = 0; at < text.size();) out.push_back(gui::text::Decode(text, at));
+  for (size_t at = 0; at < text.size();) out.push_back(platform::utf8::Decode(text, at));
   return out;
 }
 
@@ -278,7 +278,7 @@ TEST(EditorScripts, EverySentenceIsDrawnWithoutBoxesAndArabicRightToLeft) {
     std::string script = "seconds 3.1\nads rewardedVideo ready\nads result finished\nframes 1\n" + tap(260, 122) +
                          "frames 1\n" + tap(256, 341) + "frames 3\n";
     std::string missing;
-    gui::text::Append(missing, NO_GLYPH);
+    platform::utf8::Append(missing, NO_GLYPH);
     // The README's picture is taken before the box is typed: the group's sentences alone.
     std::string picture = (dir / "sentences.png").string();
     for (const std::string& dare : {mixed, arabic, missing}) {

@@ -27,7 +27,7 @@ class SentenceDrawTest : public TestWorld {};
 
 }  // namespace
 
-TEST_F(SentenceDrawTest, ReplaysTheWorkedExampleOfFiveSentences) {
+TEST_F(SentenceDrawTest, ReplaysAFiveSentenceCycleDrawByDraw) {
   const SentenceTable table = {"A", "B", "C", "D", "E"};
   // Each row: the stored list before the draw and the sentences still to show after replaying it.
   struct Row {

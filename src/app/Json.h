@@ -1,13 +1,17 @@
 #pragma once
-// A JSON line writer for the scripted program's output: one object per line.
+// A JSON line writer for the scripted program's output: one object per line. Every line is
+// valid JSON whatever it is given: invalid UTF-8 is written as U+FFFD, a non-finite number as null.
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <version>
+
+#include "gui/TextLayout.h"
 
 class JsonLine {
  public:
@@ -35,8 +39,9 @@ class JsonLine {
     text_ += std::to_string(value);
     return *this;
   }
-  // The shortest text that reads back as the same float.
+  // The shortest text that reads back as the same float; null for one that is not finite.
   JsonLine& Number(float value) {
+    if (!std::isfinite(value)) return Null();
     char buffer[32];
 #ifdef __cpp_lib_to_chars
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -66,7 +71,9 @@ class JsonLine {
   std::string Done() const { return text_ + "}"; }
 
  private:
-  void Quote(std::string_view s) {
+  void Quote(std::string_view raw) {
+    std::string s;
+    gui::text::AppendValid(s, raw);
     text_ += '"';
     for (char c : s) {
       switch (c) {

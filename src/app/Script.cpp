@@ -1,14 +1,12 @@
 #include "app/Script.h"
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <istream>
 #include <map>
 #include <ostream>
 
 #include "app/Json.h"
+#include "app/Numbers.h"
 #include "engine/Ads.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
@@ -17,9 +15,11 @@
 #include "engine/Time.h"
 #include "gui/Gui.h"
 
+// Sections: words and numbers; output; the command table; parsing and running.
+
 namespace {
 
-// --- Parsing ---------------------------------------------------------------------------------
+using Args = std::vector<std::string>;
 
 const std::map<std::string, platform::Key, std::less<>> KEYS = {
     {"backspace", platform::Key::Backspace},
@@ -31,6 +31,8 @@ const std::map<std::string, platform::Key, std::less<>> KEYS = {
     {"end", platform::Key::End},
     {"escape", platform::Key::Escape},
 };
+
+// --- Words and numbers -----------------------------------------------------------------------
 
 // Splits into words; a word in double quotes may hold blanks, \" and \\.
 bool Words(std::string_view text, std::vector<std::string>& words, std::string& error) {
@@ -67,29 +69,18 @@ bool Words(std::string_view text, std::vector<std::string>& words, std::string& 
   return true;
 }
 
-// The whole of `s` as a float. A standard library without floating-point from_chars (the web
-// build's) reads it with strtof instead.
-bool ReadFloat(const std::string& s, float& v) {
-#ifdef __cpp_lib_to_chars
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
-#else
-  char* end = nullptr;
-  v = std::strtof(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size() && std::isspace(static_cast<unsigned char>(s[0])) == 0;
-#endif
+bool IsFinite(const std::string& s) {
+  float v;
+  return ReadFloat(s, v);
 }
 
-bool IsNumber(const std::string& s, bool integer) {
-  if (s.empty()) return false;
-  const char* end = s.data() + s.size();
-  if (integer) {
-    long v;
-    auto r = std::from_chars(s.data(), end, v);
-    return r.ec == std::errc() && r.ptr == end;
-  }
-  float v;
-  return ReadFloat(s, v) && std::isfinite(v);
+// Both words are finite numbers.
+bool IsPosition(const Args& a) { return a.size() == 2 && IsFinite(a[0]) && IsFinite(a[1]); }
+
+// A size in whole pixels, each side from 1 to what the screen's int holds.
+bool IsScreenSide(const std::string& s) {
+  int v = 0;
+  return ReadInteger(s, v) && v > 0;
 }
 
 float ToFloat(const std::string& s) {
@@ -98,65 +89,274 @@ float ToFloat(const std::string& s) {
   return v;
 }
 
-long ToLong(const std::string& s) {
-  long v = 0;
-  std::from_chars(s.data(), s.data() + s.size(), v);
+template <typename T>
+T ToInteger(const std::string& s) {
+  T v = 0;
+  ReadInteger(s, v);
   return v;
 }
 
-// What is wrong with a command, or "" when it is well formed.
-std::string Check(const ScriptCommand& c) {
-  const auto& a = c.args;
-  auto count = [&](size_t n) { return a.size() == n; };
-  auto numbers = [&](size_t from, bool integer) {
-    for (size_t i = from; i < a.size(); ++i) {
-      if (!IsNumber(a[i], integer)) return false;
-    }
-    return true;
-  };
-  const std::string& n = c.name;
-  if (n == "frames") return count(1) && numbers(0, true) && ToLong(a[0]) >= 0 ? "" : "frames takes a count: frames N";
-  if (n == "seconds") {
-    return count(1) && numbers(0, false) && ToFloat(a[0]) >= 0 ? "" : "seconds takes a duration: seconds S";
+// --- Output ----------------------------------------------------------------------------------
+
+std::string_view KindName(gui::ElementKind kind) {
+  switch (kind) {
+    case gui::ElementKind::Label: return "label";
+    case gui::ElementKind::Button: return "button";
+    case gui::ElementKind::Box: return "box";
+    case gui::ElementKind::Texture: return "texture";
+    case gui::ElementKind::TextArea: return "textarea";
+    case gui::ElementKind::Window: break;
   }
-  if (n == "tap" || n == "down" || n == "up" || n == "move") {
-    return count(2) && numbers(0, false) ? "" : n + " takes a position: " + n + " X Y";
+  return "window";
+}
+
+void PrintValue(JsonLine& line, const platform::PrefValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    line.String(*text);
+  } else if (const auto* number = std::get_if<int32_t>(&value)) {
+    line.Int(*number);
+  } else {
+    line.Number(std::get<float>(value));
   }
-  if (n == "back" || n == "dump" || n == "scene" || n == "prefs" || n == "log" || n == "links" || n == "sounds" ||
-      n == "indicator" || n == "quit") {
-    return a.empty() ? "" : n + " takes nothing";
+}
+
+// Cursors into the target's records: each output command prints what came since its last use.
+struct Cursors {
+  size_t log = 0;
+  size_t links = 0;
+  size_t sounds = 0;
+  size_t ads = 0;
+};
+
+// What running commands needs: where input goes, where output goes, what was printed already.
+struct Runner {
+  platform::ScriptTarget& target;
+  std::ostream& out;
+  platform::Backend& backend;
+  Cursors seen;
+};
+
+void Queue(Runner& r, platform::InputEvent event, int framesAhead = 0) { r.target.QueueEvent(event, framesAhead); }
+
+void QueuePointer(Runner& r, platform::InputType type, const Args& a) {
+  Queue(r, platform::PointerEvent(type, {ToFloat(a[0]), ToFloat(a[1])}));
+}
+
+void QueueKey(Runner& r, platform::Key key, int upFramesAhead) {
+  Queue(r, platform::KeyEvent(platform::InputType::KeyDown, key));
+  Queue(r, platform::KeyEvent(platform::InputType::KeyUp, key), upFramesAhead);
+}
+
+// Frames run until `done`, or until the game has quit.
+template <typename Done>
+void RunFramesUntil(Runner& r, Done done) {
+  while (!r.backend.QuitRequested() && !done()) engine::Engine::RunFrame();
+}
+
+// --- The command table -----------------------------------------------------------------------
+// One row per form of a command: its name, its arguments as the README writes them, one line of
+// help, and the check and the handler of that form. A line is the first form whose check takes
+// its words; `what` (of a command's first form) says what the command takes when none does.
+
+struct CommandForm {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view help;
+  std::string_view what;
+  bool (*check)(const Args&);
+  void (*run)(Runner&, const Args&);
+};
+
+bool NoArguments(const Args& a) { return a.empty(); }
+
+// clang-format off
+const CommandForm COMMANDS[] = {
+    // Time.
+    {"frames", "N", "run N frames (1/60 s each)", "a count",
+     [](const Args& a) { long n = 0; return a.size() == 1 && ReadInteger(a[0], n) && n >= 0; },
+     [](Runner& r, const Args& a) {
+       long left = ToInteger<long>(a[0]);
+       RunFramesUntil(r, [&] { return left-- <= 0; });
+     }},
+    {"seconds", "S", "run frames until S more seconds have passed", "a duration",
+     [](const Args& a) { return a.size() == 1 && IsFinite(a[0]) && ToFloat(a[0]) >= 0; },
+     [](Runner& r, const Args& a) {
+       float until = engine::Time::Now() + ToFloat(a[0]);
+       RunFramesUntil(r, [&] { return engine::Time::Now() >= until; });
+     }},
+    // Input, delivered in the next frame.
+    {"tap", "X Y", "pointer down and up at (X, Y), both in the next frame", "a position", IsPosition,
+     [](Runner& r, const Args& a) {
+       QueuePointer(r, platform::InputType::PointerDown, a);
+       QueuePointer(r, platform::InputType::PointerUp, a);
+     }},
+    {"down", "X Y", "pointer down in the next frame", "a position", IsPosition,
+     [](Runner& r, const Args& a) { QueuePointer(r, platform::InputType::PointerDown, a); }},
+    {"up", "X Y", "pointer up in the next frame", "a position", IsPosition,
+     [](Runner& r, const Args& a) { QueuePointer(r, platform::InputType::PointerUp, a); }},
+    {"move", "X Y", "pointer move in the next frame", "a position", IsPosition,
+     [](Runner& r, const Args& a) { QueuePointer(r, platform::InputType::PointerMove, a); }},
+    {"back", "", "the back key: down in the next frame, up in the one after", "nothing", NoArguments,
+     [](Runner& r, const Args&) { QueueKey(r, platform::Key::Back, 1); }},
+    {"key", "NAME", "a key down and up in the next frame",
+     "one of backspace, delete, enter, left, right, home, end, escape",
+     [](const Args& a) { return a.size() == 1 && KEYS.count(a[0]) > 0; },
+     [](Runner& r, const Args& a) { QueueKey(r, KEYS.find(a[0])->second, 0); }},
+    {"type", "TEXT", "the rest of the line as typed text", "text", [](const Args&) { return true; },
+     [](Runner& r, const Args& a) {
+       platform::InputEvent event;
+       event.type = platform::InputType::Text;
+       event.text = a[0];
+       Queue(r, event);
+     }},
+    // The world around the game.
+    {"resize", "W H", "a new screen size (from the next frame)",
+     "a size in whole pixels from 1 to 2147483647",
+     [](const Args& a) { return a.size() == 2 && IsScreenSide(a[0]) && IsScreenSide(a[1]); },
+     [](Runner& r, const Args& a) { r.target.SetScreen(ToInteger<int>(a[0]), ToInteger<int>(a[1])); }},
+    {"lang", "CODE", "a new system language", "a language code", [](const Args& a) { return a.size() == 1; },
+     [](Runner& r, const Args& a) { r.target.SetSystemLanguage(a[0]); }},
+    {"ads", "default|rewardedVideo ready|unready", "force a placement's readiness from now on", "",
+     [](const Args& a) {
+       return a.size() == 2 && (a[0] == "default" || a[0] == "rewardedVideo") && (a[1] == "ready" || a[1] == "unready");
+     },
+     [](Runner&, const Args& a) { engine::Ads::ForceReady(a[0], a[1] == "ready"); }},
+    {"ads", "result finished|skipped|failed", "the result of the next video shown (it ends at the next frame)", "",
+     [](const Args& a) {
+       return a.size() == 2 && a[0] == "result" && (a[1] == "finished" || a[1] == "skipped" || a[1] == "failed");
+     },
+     [](Runner&, const Args& a) {
+       engine::Ads::ForceNextResult(a[1] == "finished"  ? engine::ShowResult::Finished
+                                    : a[1] == "skipped" ? engine::ShowResult::Skipped
+                                                        : engine::ShowResult::Failed);
+     }},
+    {"pref", "set KEY string|int|float VALUE",
+     "write the preference store (an int from -2147483648 to 2147483647, a finite float)", "",
+     [](const Args& a) {
+       int32_t i = 0;
+       return a.size() == 4 && a[0] == "set" &&
+              (a[2] == "string" || (a[2] == "int" && ReadInteger(a[3], i)) || (a[2] == "float" && IsFinite(a[3])));
+     },
+     [](Runner&, const Args& a) {
+       if (a[2] == "string") {
+         engine::Prefs::SetString(a[1], a[3]);
+       } else if (a[2] == "int") {
+         engine::Prefs::SetInt(a[1], ToInteger<int32_t>(a[3]));
+       } else {
+         engine::Prefs::SetFloat(a[1], ToFloat(a[3]));
+       }
+     }},
+    {"pref", "delete-all", "erase every preference", "",
+     [](const Args& a) { return a.size() == 1 && a[0] == "delete-all"; },
+     [](Runner&, const Args&) { engine::Prefs::DeleteAll(); }},
+    {"screenshot", "PATH", "save the last frame as PNG (desktop backend only)", "a file",
+     [](const Args& a) { return a.size() == 1; },
+     [](Runner& r, const Args& a) {
+       std::string reason;
+       bool saved = r.target.Screenshot(a[0], reason);
+       JsonLine line("screenshot");
+       line.Field("path").String(a[0]).Field("saved").Bool(saved);
+       if (!saved) line.Field("reason").String(reason);
+       r.out << line.Done() << '\n';
+     }},
+    // Output: JSON lines.
+    {"dump", "", "print each element drawn in the last repaint pass", "nothing", NoArguments,
+     [](Runner& r, const Args&) { r.out << DumpElementsJson(); }},
+    {"scene", "", "print the current scene, its frames, the total frames and the time", "nothing", NoArguments,
+     [](Runner& r, const Args&) {
+       r.out << JsonLine("scene").Field("name").String(engine::Scenes::Current())
+                    .Field("frames").Int(engine::Scenes::FramesInScene())
+                    .Field("totalFrames").Int(engine::Time::FrameCount())
+                    .Field("time").Number(engine::Time::Now()).Done() << '\n';
+     }},
+    {"prefs", "", "print each stored preference with its type", "nothing", NoArguments,
+     [](Runner& r, const Args&) {
+       for (const platform::PrefEntry& entry : engine::Prefs::Entries()) {
+         JsonLine line("prefs");
+         line.Field("key").String(entry.key).Field("type").String(platform::PrefTypeName(entry.value));
+         PrintValue(line.Field("value"), entry.value);
+         r.out << line.Done() << '\n';
+       }
+     }},
+    {"log", "", "print the debug log lines since the last log", "nothing", NoArguments,
+     [](Runner& r, const Args&) {
+       const auto& lines = r.target.LogLines();
+       for (; r.seen.log < lines.size(); ++r.seen.log) {
+         const platform::LogLine& l = lines[r.seen.log];
+         r.out << JsonLine("log").Field("level").String(l.level == platform::LogLevel::Error ? "error" : "info")
+                      .Field("text").String(l.text).Done() << '\n';
+       }
+     }},
+    {"links", "", "print the links opened since the last links", "nothing", NoArguments,
+     [](Runner& r, const Args&) {
+       const auto& links = r.target.Links();
+       for (; r.seen.links < links.size(); ++r.seen.links) {
+         r.out << JsonLine("links").Field("url").String(links[r.seen.links]).Done() << '\n';
+       }
+     }},
+    {"sounds", "", "print the clips played since the last sounds", "nothing", NoArguments,
+     [](Runner& r, const Args&) {
+       const auto& sounds = r.target.Sounds();
+       for (; r.seen.sounds < sounds.size(); ++r.seen.sounds) {
+         const platform::SoundPlayed& s = sounds[r.seen.sounds];
+         r.out << JsonLine("sounds").Field("clip").String(s.clip).Field("muted").Bool(s.muted).Done() << '\n';
+       }
+     }},
+    {"ads", "", "print the videos asked for since the last ads", "", NoArguments,
+     [](Runner& r, const Args&) {
+       const auto& shows = engine::Ads::ShowsRequested();
+       for (; r.seen.ads < shows.size(); ++r.seen.ads) {
+         r.out << JsonLine("ads").Field("placement").String(shows[r.seen.ads].placement)
+                      .Field("time").Number(shows[r.seen.ads].time).Done() << '\n';
+       }
+     }},
+    {"indicator", "", "print whether the activity indicator has been started", "nothing", NoArguments,
+     [](Runner& r, const Args&) {
+       r.out << JsonLine("indicator").Field("started").Bool(r.target.IndicatorStarted()).Done() << '\n';
+     }},
+    {"quit", "", "print whether the game has quit", "nothing", NoArguments,
+     [](Runner& r, const Args&) {
+       r.out << JsonLine("quit").Field("quit").Bool(r.backend.QuitRequested()).Done() << '\n';
+     }},
+};
+// clang-format on
+
+std::string Usage(const CommandForm& form) {
+  return form.arguments.empty() ? std::string(form.name) : std::string(form.name) + " " + std::string(form.arguments);
+}
+
+// The form of the table that takes the command's words, or null with what is wrong in `error`.
+const CommandForm* FindForm(const ScriptCommand& c, std::string& error) {
+  const CommandForm* first = nullptr;
+  std::string usages;
+  for (const CommandForm& form : COMMANDS) {
+    if (form.name != c.name) continue;
+    if (form.check(c.args)) return &form;
+    if (!first) first = &form;
+    usages += (usages.empty() ? "" : ", ") + Usage(form);
   }
-  if (n == "key")
-    return count(1) && KEYS.count(a[0]) ? ""
-                                        : "key takes one of backspace, delete, enter, left, right, home, end, escape";
-  if (n == "type") return "";
-  if (n == "resize") {
-    return count(2) && numbers(0, true) && ToLong(a[0]) > 0 && ToLong(a[1]) > 0 ? ""
-                                                                                : "resize takes a size: resize W H";
+  if (!first) {
+    error = "unknown command \"" + c.name + "\"";
+  } else {
+    error = c.name + " takes" + (first->what.empty() ? "" : " " + std::string(first->what)) + ": " + usages;
   }
-  if (n == "lang") return count(1) ? "" : "lang takes a language code: lang it";
-  if (n == "screenshot") return count(1) ? "" : "screenshot takes a file: screenshot PATH";
-  if (n == "ads") {
-    if (a.empty()) return "";
-    if (count(2) && a[0] == "result" && (a[1] == "finished" || a[1] == "skipped" || a[1] == "failed")) return "";
-    if (count(2) && (a[0] == "default" || a[0] == "rewardedVideo") && (a[1] == "ready" || a[1] == "unready")) {
-      return "";
-    }
-    return "ads takes: ads PLACEMENT ready|unready, ads result finished|skipped|failed, or nothing";
-  }
-  if (n == "pref") {
-    if (count(1) && a[0] == "delete-all") return "";
-    if (count(4) && a[0] == "set") {
-      if (a[2] == "string") return "";
-      if (a[2] == "int" && IsNumber(a[3], true)) return "";
-      if (a[2] == "float" && IsNumber(a[3], false)) return "";
-    }
-    return "pref takes: pref set KEY string|int|float VALUE, or pref delete-all";
-  }
-  return "unknown command \"" + n + "\"";
+  return nullptr;
 }
 
 }  // namespace
+
+// --- Parsing and running -----------------------------------------------------------------------
+
+std::string ScriptUsage() {
+  constexpr size_t COLUMN = 42;
+  std::string text = "script commands (--script FILE; one a line, # starts a comment):\n";
+  for (const CommandForm& form : COMMANDS) {
+    std::string left = "  " + Usage(form);
+    left.resize(std::max(left.size() + 1, COLUMN), ' ');
+    text += left + std::string(form.help) + "\n";
+  }
+  return text;
+}
 
 bool Script::Parse(std::istream& in, std::string& error) {
   commands_.clear();
@@ -178,55 +378,16 @@ bool Script::Parse(std::istream& in, std::string& error) {
       error = "line " + std::to_string(line) + ": " + problem;
       return false;
     }
-    if (problem.empty()) problem = Check(command);
-    if (!problem.empty()) {
+    const CommandForm* form = FindForm(command, problem);
+    if (!form) {
       error = "line " + std::to_string(line) + ": " + problem;
       return false;
     }
+    command.form = static_cast<size_t>(form - COMMANDS);
     commands_.push_back(std::move(command));
   }
   return true;
 }
-
-// --- Running -----------------------------------------------------------------------------------
-
-namespace {
-
-std::string_view KindName(gui::ElementKind kind) {
-  switch (kind) {
-    case gui::ElementKind::Label: return "label";
-    case gui::ElementKind::Button: return "button";
-    case gui::ElementKind::Box: return "box";
-    case gui::ElementKind::Texture: return "texture";
-    case gui::ElementKind::TextArea: return "textarea";
-    case gui::ElementKind::Window: break;
-  }
-  return "window";
-}
-
-platform::InputEvent Pointer(platform::InputType type, const ScriptCommand& c) {
-  return platform::PointerEvent(type, {ToFloat(c.args[0]), ToFloat(c.args[1])});
-}
-
-void PrintValue(JsonLine& line, const platform::PrefValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    line.String(*text);
-  } else if (const auto* number = std::get_if<int32_t>(&value)) {
-    line.Int(*number);
-  } else {
-    line.Number(std::get<float>(value));
-  }
-}
-
-// Cursors into the target's records: each output command prints what came since its last use.
-struct Cursors {
-  size_t log = 0;
-  size_t links = 0;
-  size_t sounds = 0;
-  size_t ads = 0;
-};
-
-}  // namespace
 
 std::string DumpElementsJson() {
   std::string lines;
@@ -247,129 +408,7 @@ std::string DumpElementsJson() {
 }
 
 void Script::Run(platform::ScriptTarget& target, std::ostream& out) {
-  platform::Backend& backend = engine::Platform::Backend();
-  Cursors seen;
-  auto runFrame = [&] {
-    if (!backend.QuitRequested()) engine::Engine::RunFrame();
-  };
-  for (const ScriptCommand& c : commands_) {
-    const std::string& n = c.name;
-    const auto& a = c.args;
-    if (n == "frames") {
-      for (long i = ToLong(a[0]); i > 0; --i) runFrame();
-    } else if (n == "seconds") {
-      float until = engine::Time::Now() + ToFloat(a[0]);
-      while (!backend.QuitRequested() && engine::Time::Now() < until) runFrame();
-    } else if (n == "tap") {
-      target.QueueEvent(Pointer(platform::InputType::PointerDown, c), 0);
-      target.QueueEvent(Pointer(platform::InputType::PointerUp, c), 0);
-    } else if (n == "down") {
-      target.QueueEvent(Pointer(platform::InputType::PointerDown, c), 0);
-    } else if (n == "up") {
-      target.QueueEvent(Pointer(platform::InputType::PointerUp, c), 0);
-    } else if (n == "move") {
-      target.QueueEvent(Pointer(platform::InputType::PointerMove, c), 0);
-    } else if (n == "back") {
-      target.QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, platform::Key::Back), 0);
-      target.QueueEvent(platform::KeyEvent(platform::InputType::KeyUp, platform::Key::Back), 1);
-    } else if (n == "key") {
-      platform::Key key = KEYS.find(a[0])->second;
-      target.QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, key), 0);
-      target.QueueEvent(platform::KeyEvent(platform::InputType::KeyUp, key), 0);
-    } else if (n == "type") {
-      platform::InputEvent event;
-      event.type = platform::InputType::Text;
-      event.text = a[0];
-      target.QueueEvent(event, 0);
-    } else if (n == "resize") {
-      target.SetScreen(static_cast<int>(ToLong(a[0])), static_cast<int>(ToLong(a[1])));
-    } else if (n == "lang") {
-      target.SetSystemLanguage(a[0]);
-    } else if (n == "screenshot") {
-      std::string reason;
-      bool saved = target.Screenshot(a[0], reason);
-      JsonLine line("screenshot");
-      line.Field("path").String(a[0]).Field("saved").Bool(saved);
-      if (!saved) line.Field("reason").String(reason);
-      out << line.Done() << '\n';
-    } else if (n == "ads" && !a.empty()) {
-      if (a[0] == "result") {
-        engine::Ads::ForceNextResult(a[1] == "finished"  ? engine::ShowResult::Finished
-                                     : a[1] == "skipped" ? engine::ShowResult::Skipped
-                                                         : engine::ShowResult::Failed);
-      } else {
-        engine::Ads::ForceReady(a[0], a[1] == "ready");
-      }
-    } else if (n == "pref") {
-      if (a[0] == "delete-all") {
-        engine::Prefs::DeleteAll();
-      } else if (a[2] == "string") {
-        engine::Prefs::SetString(a[1], a[3]);
-      } else if (a[2] == "int") {
-        engine::Prefs::SetInt(a[1], static_cast<int32_t>(ToLong(a[3])));
-      } else {
-        engine::Prefs::SetFloat(a[1], ToFloat(a[3]));
-      }
-    } else if (n == "dump") {
-      out << DumpElementsJson();
-    } else if (n == "scene") {
-      out << JsonLine("scene")
-                 .Field("name")
-                 .String(engine::Scenes::Current())
-                 .Field("frames")
-                 .Int(engine::Scenes::FramesInScene())
-                 .Field("totalFrames")
-                 .Int(engine::Time::FrameCount())
-                 .Field("time")
-                 .Number(engine::Time::Now())
-                 .Done()
-          << '\n';
-    } else if (n == "prefs") {
-      for (const platform::PrefEntry& entry : engine::Prefs::Entries()) {
-        JsonLine line("prefs");
-        line.Field("key").String(entry.key).Field("type").String(platform::PrefTypeName(entry.value));
-        PrintValue(line.Field("value"), entry.value);
-        out << line.Done() << '\n';
-      }
-    } else if (n == "log") {
-      const auto& lines = target.LogLines();
-      for (; seen.log < lines.size(); ++seen.log) {
-        const platform::LogLine& l = lines[seen.log];
-        out << JsonLine("log")
-                   .Field("level")
-                   .String(l.level == platform::LogLevel::Error ? "error" : "info")
-                   .Field("text")
-                   .String(l.text)
-                   .Done()
-            << '\n';
-      }
-    } else if (n == "links") {
-      const auto& links = target.Links();
-      for (; seen.links < links.size(); ++seen.links) {
-        out << JsonLine("links").Field("url").String(links[seen.links]).Done() << '\n';
-      }
-    } else if (n == "sounds") {
-      const auto& sounds = target.Sounds();
-      for (; seen.sounds < sounds.size(); ++seen.sounds) {
-        const platform::SoundPlayed& s = sounds[seen.sounds];
-        out << JsonLine("sounds").Field("clip").String(s.clip).Field("muted").Bool(s.muted).Done() << '\n';
-      }
-    } else if (n == "ads") {
-      const auto& shows = engine::Ads::ShowsRequested();
-      for (; seen.ads < shows.size(); ++seen.ads) {
-        out << JsonLine("ads")
-                   .Field("placement")
-                   .String(shows[seen.ads].placement)
-                   .Field("time")
-                   .Number(shows[seen.ads].time)
-                   .Done()
-            << '\n';
-      }
-    } else if (n == "indicator") {
-      out << JsonLine("indicator").Field("started").Bool(target.IndicatorStarted()).Done() << '\n';
-    } else if (n == "quit") {
-      out << JsonLine("quit").Field("quit").Bool(backend.QuitRequested()).Done() << '\n';
-    }
-  }
+  Runner runner{target, out, engine::Platform::Backend(), {}};
+  for (const ScriptCommand& c : commands_) COMMANDS[c.form].run(runner, c.args);
   out.flush();
 }

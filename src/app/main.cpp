@@ -1,5 +1,5 @@
 // vortello: the program. It picks the backend, reads the options, registers the scenes and
-// runs either the game loop or a script. Options are listed in usage() and in the README.
+// runs either the game loop or a script. Options are in app/Options.cpp's table and in the README.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,119 +10,37 @@
 #include <string>
 
 #include "app/DataFolder.h"
+#include "app/Options.h"
 #include "app/Script.h"
-#include "engine/Ads.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
-#include "engine/Random.h"
-#include "engine/Scenes.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/OpenPrefStore.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/Scenes.h"
 
 namespace {
-
-struct Options {
-  bool headless = false;
-  std::string script;  // "-" for standard input
-  int width = 0;       // 0: the backend's default
-  int height = 0;
-  bool fullscreen = false;
-  bool vsync = true;
-  std::string language;
-  std::optional<uint64_t> seed;
-  std::string dataDir;
-  std::string scene = "Splash";
-  std::optional<float> adReadyDelay;
-  std::optional<float> adVideoLength;
-  SceneOptions scenes;
-};
-
-void Usage(FILE* to) {
-  std::fputs(
-      "usage: vortello [options]\n"
-      "  --headless             run without a window (needs --script)\n"
-      "  --script FILE          run the commands of FILE ('-': standard input), then exit\n"
-      "  --size WxH             screen size in pixels (default 1280x720; headless 800x480)\n"
-      "  --fullscreen           fill the screen\n"
-      "  --no-vsync             do not wait for the display between frames\n"
-      "  --lang CODE            system language, e.g. it, fr, en (default: the user's locale; en headless)\n"
-      "  --seed N               seed of the random source\n"
-      "  --data-dir DIR         where the preferences are kept (default $XDG_DATA_HOME/vortello;\n"
-      "                         headless: in memory)\n"
-      "  --scene NAME           the scene to start with (default Splash)\n"
-      "  --ad-ready SECONDS     how long a video placement takes to become ready (default 1.5)\n"
-      "  --ad-length SECONDS    length of the house video (default 5)\n"
-      "  --start-ad on|off      the game screen's start-up video (default on)\n"
-      "  --ad-interval SECONDS  seconds between the game screen's videos, 0 for none (default 300)\n"
-      "  --clear-prefs          erase every preference at each start of the main menu\n",
-      to);
-}
 
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "vortello: %s\n", message.c_str());
   std::exit(2);
 }
 
-bool ParseNumber(const std::string& text, float& value) {
-  char* end = nullptr;
-  value = std::strtof(text.c_str(), &end);
-  return !text.empty() && *end == '\0' && value >= 0.0f;
-}
-
 Options Parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) Fail(arg + " needs a value");
-      return argv[++i];
-    };
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--script") {
-      o.script = value();
-    } else if (arg == "--size") {
-      std::string size = value();
-      if (std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) {
-        Fail("--size takes WIDTHxHEIGHT, e.g. 1280x720");
-      }
-    } else if (arg == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (arg == "--no-vsync") {
-      o.vsync = false;
-    } else if (arg == "--lang") {
-      o.language = value();
-    } else if (arg == "--seed") {
-      std::string seed = value();
-      char* end = nullptr;
-      o.seed = std::strtoull(seed.c_str(), &end, 10);
-      if (seed.empty() || *end != '\0') Fail("--seed takes a whole number");
-    } else if (arg == "--data-dir") {
-      o.dataDir = value();
-    } else if (arg == "--scene") {
-      o.scene = value();
-    } else if (arg == "--ad-ready" || arg == "--ad-length") {
-      float seconds;
-      if (!ParseNumber(value(), seconds)) Fail(arg + " takes a number of seconds");
-      (arg == "--ad-ready" ? o.adReadyDelay : o.adVideoLength) = seconds;
-    } else if (arg == "--start-ad") {
-      std::string onOff = value();
-      if (onOff != "on" && onOff != "off") Fail("--start-ad takes on or off");
-      o.scenes.showStartAd = onOff == "on";
-    } else if (arg == "--clear-prefs") {
-      o.scenes.clearPrefs = true;
-    } else if (arg == "--ad-interval") {
-      if (!ParseNumber(value(), o.scenes.showAdDelayTime)) Fail("--ad-interval takes a number of seconds");
-    } else if (arg == "--help" || arg == "-h") {
-      Usage(stdout);
-      std::exit(0);
-    } else {
-      Usage(stderr);
-      Fail("unknown option " + arg);
+    std::string name = argv[i];
+    if (name == "-h") name = "--help";
+    const Option* option = FindOption(name);
+    if (!option) {
+      std::fputs(OptionsUsage().c_str(), stderr);
+      Fail("unknown option " + name);
     }
+    std::string value;
+    if (!option->value.empty()) {
+      if (i + 1 >= argc) Fail(name + " needs a value: " + name + " " + std::string(option->value));
+      value = argv[++i];
+    }
+    if (std::string wanted = option->apply(o, value); !wanted.empty()) Fail(name + " takes " + wanted);
   }
   return o;
 }
@@ -159,19 +77,12 @@ std::string DefaultDataDir() {
 }
 
 // Everything after the backend: settings, scenes, the first scene.
-void StartGame(const Options& o) {
-  if (o.seed) {
-    engine::Random::Seed(*o.seed);
-  } else if (o.script.empty()) {
-    // A game played by people spins differently every time; a script keeps the fixed seed so
-    // that it replays exactly.
-    engine::Random::Seed((static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
-  }
-  if (o.adReadyDelay) engine::Ads::SetReadyDelay(*o.adReadyDelay);
-  if (o.adVideoLength) engine::Ads::SetVideoLength(*o.adVideoLength);
-  RegisterScenes(o.scenes);
-  if (!engine::Scenes::IsRegistered(o.scene)) Fail("no scene is called \"" + o.scene + "\"");
-  engine::Scenes::Load(o.scene);
+void Start(const Options& o) {
+  std::optional<uint64_t> fresh;
+  // A game played by people spins differently every time; a script keeps the fixed seed so
+  // that it replays exactly.
+  if (o.script.empty()) fresh = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+  if (!StartGame(o, fresh)) Fail("no scene is called \"" + o.scene + "\"");
 }
 
 // The pictures, sounds and font, found beside the program; without them the game cannot start.
@@ -193,7 +104,7 @@ int RunHeadless(const Options& o) {
   headless.SetScreen(o.width ? o.width : 800, o.height ? o.height : 480);
   headless.SetSystemLanguage(o.language.empty() ? "en" : o.language);
   engine::Platform::Install(std::move(backend));
-  StartGame(o);
+  Start(o);
   script.Run(headless, std::cout);
   engine::Platform::Install(nullptr);
   return 0;
@@ -223,7 +134,7 @@ int RunDesktop(const Options& o) {
   }
   platform::sdl::SdlBackend& desktop = *backend;
   engine::Platform::Install(std::move(backend));
-  StartGame(o);
+  Start(o);
   if (script) {
     script->Run(desktop, std::cout);
   } else {
@@ -237,5 +148,14 @@ int RunDesktop(const Options& o) {
 
 int main(int argc, char** argv) {
   Options options = Parse(argc, argv);
+  if (options.help) {
+    std::fputs(OptionsUsage().c_str(), stdout);
+    std::fputs(ScriptUsage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("vortello %s\n", std::string(ProgramVersion()).c_str());
+    return 0;
+  }
   return options.headless ? RunHeadless(options) : RunDesktop(options);
 }

@@ -8,23 +8,17 @@
 
 #include <emscripten.h>
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "app/Options.h"
 #include "app/Script.h"
-#include "engine/Ads.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "gui/Gui.h"
 #include "platform/web/WebBackend.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
@@ -43,7 +37,7 @@ EM_JS(uint32_t, PageRandomBits, (), {
 });
 // clang-format on
 
-std::string Option(const char* name) {
+std::string QueryValue(const char* name) {
   char value[OPTION_CAPACITY];
   PageOption(name, value, OPTION_CAPACITY);
   return value;
@@ -53,53 +47,24 @@ void Ignored(const char* name, const std::string& value, const char* wanted) {
   engine::Log::Error(std::string("The page option ") + name + "=" + value + " is ignored: it takes " + wanted);
 }
 
-// A number of seconds from the query, when it is one.
-bool Seconds(const char* name, float& seconds) {
-  std::string value = Option(name);
-  if (value.empty()) return false;
-  // strtof: the web build's standard library has no floating-point from_chars.
-  char* end = nullptr;
-  float v = std::strtof(value.c_str(), &end);
-  if (end != value.c_str() + value.size() || (!std::isdigit(static_cast<unsigned char>(value[0])) && value[0] != '.') ||
-      !std::isfinite(v)) {
-    Ignored(name, value, "a number of seconds");
-    return false;
-  }
-  seconds = v;
-  return true;
-}
-
 void StartGame() {
-  SceneOptions scenes;
-  float seconds = 0.0f;
-  if (Seconds("ad-ready", seconds)) engine::Ads::SetReadyDelay(seconds);
-  if (Seconds("ad-length", seconds)) engine::Ads::SetVideoLength(seconds);
-  if (Seconds("ad-interval", seconds)) scenes.showAdDelayTime = seconds;
-  if (std::string startAd = Option("start-ad"); startAd == "on" || startAd == "off") {
-    scenes.showStartAd = startAd == "on";
-  } else if (!startAd.empty()) {
-    Ignored("start-ad", startAd, "on or off");
+  // The options of the shared table that the page's query may carry; a value that does not
+  // read is ignored with a log line.
+  Options options;
+  for (const Option& option : OptionTable()) {
+    if (!option.onWeb) continue;
+    const char* name = option.name.data() + 2;  // the query names it without the dashes
+    std::string value = QueryValue(name);
+    if (value.empty()) continue;
+    if (std::string wanted = option.apply(options, value); !wanted.empty()) Ignored(name, value, wanted.c_str());
   }
   // Each visit spins its own bottle: phones around the same table must not all repeat one
   // game. The query's seed gives a game that repeats, as the desktop's --seed does.
-  uint64_t seed = static_cast<uint64_t>(PageRandomBits()) << 32 | PageRandomBits();
-  if (std::string text = Option("seed"); !text.empty()) {
-    uint64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size()) {
-      seed = value;
-    } else {
-      Ignored("seed", text, "a whole number");
-    }
+  uint64_t fresh = static_cast<uint64_t>(PageRandomBits()) << 32 | PageRandomBits();
+  if (!::StartGame(options, fresh)) {
+    Ignored("scene", options.scene, "Splash, Main Menu or Game");
+    engine::Scenes::Load("Splash");
   }
-  engine::Random::Seed(seed);
-  RegisterScenes(scenes);
-  std::string scene = Option("scene");
-  if (!scene.empty() && !engine::Scenes::IsRegistered(scene)) {
-    Ignored("scene", scene, "Splash, Main Menu or Game");
-    scene.clear();
-  }
-  engine::Scenes::Load(scene.empty() ? "Splash" : scene);
 }
 
 // The one frame function, as on the desktop; the browser calls it once per display refresh.

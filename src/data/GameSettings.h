@@ -37,6 +37,13 @@ class GameSettings {
 
   // Scene names by index; a scene is always loaded by its name from here.
   static constexpr std::array<std::string_view, 3> sceneNames = {"Splash", "Main Menu", "Game"};
+  static constexpr int32_t SPLASH_SCENE = 0;
+  static constexpr int32_t MAIN_MENU_SCENE = 1;
+  static constexpr int32_t GAME_SCENE = 2;
+
+  // The values of "Context": which sentences a game draws. Stored data.
+  static constexpr int32_t FRIENDS_CONTEXT = 1;  // the built-in catalogue
+  static constexpr int32_t CUSTOM_CONTEXT = 2;   // the group's own sentences
 
   // Defaults of the entries when absent.
   static constexpr std::string_view DEFAULT_PEOPLE = "YYNNNNNNNNNN";

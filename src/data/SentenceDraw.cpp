@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int32_t FRIENDS_CONTEXT = 1;
-constexpr int32_t CUSTOM_CONTEXT = 2;
-
 // How one kind of sentence reaches its lists in the store.
 struct DrawLists {
   std::string (*loadCustom)();
@@ -23,17 +20,6 @@ constexpr DrawLists DARE_LISTS = {&GameSettings::LoadDares, &GameSettings::LoadF
                                   &GameSettings::SaveFriendsDareToHide, "dare"};
 constexpr DrawLists TRUTH_LISTS = {&GameSettings::LoadTruths, &GameSettings::LoadFriendsTruthToHide,
                                    &GameSettings::SaveFriendsTruthToHide, "truth"};
-
-// Splits at every separator, keeping empty pieces; the empty text gives one empty piece.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1) {
-    pieces.push_back(text.substr(start, at - start));
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
 
 // A plain decimal position: digits only, no sign, no blanks.
 bool ParsePosition(std::string_view piece, size_t& position) {
@@ -58,7 +44,7 @@ std::string FriendsDraw(const SentenceTable& table, const DrawLists& lists) {
   SentenceTable working = table;
   std::string stored = lists.loadToHide();
   if (stored != GameSettings::NO_REPEAT_EMPTY) {
-    std::vector<std::string_view> pieces = Split(stored, ',');
+    std::vector<std::string_view> pieces = SplitList(stored, ',');
     if (pieces.size() == table.size()) {
       // Every sentence has been shown: a new cycle begins with the whole table.
       lists.saveToHide(GameSettings::NO_REPEAT_EMPTY);
@@ -78,22 +64,32 @@ std::string FriendsDraw(const SentenceTable& table, const DrawLists& lists) {
 
 std::string CustomDraw(const DrawLists& lists) {
   std::string list = lists.loadCustom();
-  std::vector<std::string_view> pieces = Split(list, '|');
+  std::vector<std::string_view> pieces = SplitList(list, SENTENCE_SEPARATOR);
   auto r = engine::Random::Range(0, static_cast<int32_t>(pieces.size()));
   return std::string(pieces[static_cast<size_t>(r)]);
 }
 
 std::string Draw(const SentenceTable& table, int32_t context, const DrawLists& lists) {
-  if (context == FRIENDS_CONTEXT) return FriendsDraw(table, lists);
-  if (context == CUSTOM_CONTEXT) return CustomDraw(lists);
+  if (context == GameSettings::FRIENDS_CONTEXT) return FriendsDraw(table, lists);
+  if (context == GameSettings::CUSTOM_CONTEXT) return CustomDraw(lists);
   return "";
 }
 
 }  // namespace
 
+std::vector<std::string_view> SplitList(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1) {
+    pieces.push_back(text.substr(start, at - start));
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
 SentenceTable SplitSentenceTable(std::string_view text) {
   SentenceTable table;
-  for (std::string_view line : Split(text, '\n')) {
+  for (std::string_view line : SplitList(text, '\n')) {
     if (!line.empty()) table.emplace_back(line);
   }
   return table;

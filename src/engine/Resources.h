@@ -14,6 +14,9 @@ class Resources {
   static platform::Texture LoadTexture(std::string_view path);
   static platform::Font LoadFont(std::string_view path);
   static platform::Clip LoadClip(std::string_view path);
+  // The font of every text that names none: each installed backend is given it.
+  static constexpr std::string_view DEFAULT_FONT = "GUI/Fonts/RobotoBold";
+  static platform::Font DefaultFont() { return LoadFont(DEFAULT_FONT); }
   // Forgets every handle (a new backend makes its own).
   static void Clear();
 };

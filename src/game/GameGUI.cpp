@@ -10,12 +10,10 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "gui/Gui.h"
+#include "platform/Check.h"
 #include "shell/Utility.h"
 
 namespace {
-
-constexpr int32_t MAIN_MENU_SCENE = 1;
-constexpr int BUTTON_SOUND = 0;
 
 // The catalogue of the system language of this moment.
 std::string FetchSentence(const std::string& dareOrTruth) {
@@ -49,6 +47,7 @@ void GameGUI::OnFirstFrame() {
   PeoplePosition();
   dareOrTruth = "";
   audioManager = GetComponent<AudioManager>();
+  VORTELLO_CHECK(audioManager, "the game screen plays through an AudioManager: add one to its object");
   lastAdShownTime = engine::Time::Now();
   engine::Ads::Initialize(gameId, testMode);
   // A start-up video that is not ready now is dropped, not retried.
@@ -58,7 +57,8 @@ void GameGUI::OnFirstFrame() {
 void GameGUI::OnFrame() {
   SpriteRectPositionAndSize();
   if (isRotating) BottleRotation();
-  if (engine::Input::BackReleased()) StartRoutine(Utility::LoadSceneWithLoadingIndex(MAIN_MENU_SCENE, 0.0f));
+  if (engine::Input::BackReleased())
+    StartRoutine(Utility::LoadSceneWithLoadingIndex(GameSettings::MAIN_MENU_SCENE, 0.0f));
   float now = engine::Time::Now();
   if (showAdDelayTime != 0.0f && now - lastAdShownTime > showAdDelayTime && engine::Ads::IsReady()) {
     engine::Ads::Show();
@@ -77,19 +77,19 @@ void GameGUI::OnGuiPass() {
 
 void GameGUI::GameButtons() {
   if (gui::Button(exitRect, exitBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
-    StartRoutine(Utility::LoadSceneWithLoadingIndex(MAIN_MENU_SCENE, 0.0f));
+    PlayClip(AudioManager::BUTTON_SOUND);
+    StartRoutine(Utility::LoadSceneWithLoadingIndex(GameSettings::MAIN_MENU_SCENE, 0.0f));
   }
   // Tested once, so that both buttons are drawn in the pass in which one is pressed.
   if (isChoosingSentence) {
     if (gui::Button(dareRect, dareBtnLabel, rectButtonStyle)) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      PlayClip(AudioManager::BUTTON_SOUND);
       isChoosingSentence = false;
       showSentence = true;
       dareOrTruth = "dare";
     }
     if (gui::Button(truthRect, truthBtnLabel, rectButtonStyle)) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      PlayClip(AudioManager::BUTTON_SOUND);
       isChoosingSentence = false;
       showSentence = true;
       dareOrTruth = "truth";

@@ -28,6 +28,11 @@
 class GameGUI : public engine::Component {
  public:
   // --- Set by the scene -------------------------------------------------------------------------
+  // The skin's custom style slots the screen reads; the scene's skin fills each of them.
+  static constexpr size_t LABEL_SLOT = 1;     // the sentence and welcome texts
+  static constexpr size_t BUTTON_SLOT = 3;    // Exit, Dare and Truth
+  static constexpr size_t TAP_AREA_SLOT = 4;  // the bottle's tap area
+  static constexpr size_t SLOT_COUNT = 5;
   gui::Skin gameSkin;
   bool showStartAd = true;
   float showAdDelayTime = 0.0f;  // seconds between interval videos; 0: none
@@ -53,8 +58,12 @@ class GameGUI : public engine::Component {
   // In Choosing and Showing, the highlighted player's name above the sentence box.
   void ChosenPlayerName();
 
-  // --- Fields, in the order the screen declares them -------------------------------------------------
+  // --- Fields: what the screen's files share ---------------------------------------------------------
   AudioManager* audioManager = nullptr;
+  // Plays one of the AudioManager's clips; a screen without one is a check made at its creation.
+  void PlayClip(int clip) {
+    if (audioManager) audioManager->PlaySelectedAudioClip(clip);
+  }
   float lastAdShownTime = 0.0f;
   std::string gameId;
   bool testMode = false;

@@ -3,22 +3,10 @@
 
 #include "engine/Screen.h"
 #include "game/GameGUI.h"
+#include "shell/WidthBand.h"
 
 namespace {
 
-// Custom style slots of the game skin.
-constexpr size_t LABEL_SLOT = 1;
-constexpr size_t BUTTON_SLOT = 3;
-
-struct Band {
-  int buttonFont;
-  gui::Edges border, margin, padding;
-  int labelFont;
-};
-
-// Below 800 and from 800 to 1279 pixels wide; from 1280 the skin's own values stay.
-constexpr Band SMALL = {21, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 1, 1}, 17};
-constexpr Band MEDIUM = {34, {4, 4, 4, 3}, {3, 3, 3, 3}, {4, 4, 2, 2}, 29};
 // Inside a name plate: room for its rounded ends.
 constexpr gui::Edges NAME_PADDING = {6, 6, 1, 1};
 
@@ -41,16 +29,11 @@ void GameGUI::SpriteRectPositionAndSize() {
 }
 
 void GameGUI::CustomStyles() {
-  rectButtonStyle = gameSkin.customStyles[BUTTON_SLOT];
-  gameLabelStyle = gameSkin.customStyles[LABEL_SLOT];
-  int w = engine::Screen::Width();
-  if (w < 1280) {
-    const Band& band = w < 800 ? SMALL : MEDIUM;
-    rectButtonStyle.fontSize = band.buttonFont;
-    rectButtonStyle.border = band.border;
-    rectButtonStyle.margin = band.margin;
-    rectButtonStyle.padding = band.padding;
-    gameLabelStyle.fontSize = band.labelFont;
+  rectButtonStyle = gameSkin.Custom(BUTTON_SLOT);
+  gameLabelStyle = gameSkin.Custom(LABEL_SLOT);
+  if (const WidthBand* band = BandOf(engine::Screen::Width())) {
+    SizeButton(rectButtonStyle, *band);
+    gameLabelStyle.fontSize = band->labelFont;
   }
 
   playerNameStyle = gameLabelStyle;

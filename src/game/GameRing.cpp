@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int BOTTLE_SOUND = 1;
 // Single precision on purpose: the ring's arithmetic is float throughout.
 constexpr float DEGREES_TO_RADIANS = 0.017453292f;
 constexpr float AVATAR_SIDE = 0.1f;   // of the screen width
@@ -90,8 +89,8 @@ void GameGUI::Bottle() {
   gui::RotateAroundPivot(rotationAngle, {static_cast<float>(w / 2), static_cast<float>(h / 2)});
   gui::DrawTexture(bottleRect, engine::Resources::LoadTexture(std::string(GameSettings::MODEL_SPRITE_PATH) + "bottle"));
   // The tap area exists only while the bottle may be tapped, and turns with it.
-  if (!isRotating && !isChoosingSentence && gui::Button(bottleRect, "", gameSkin.customStyles[4])) {
-    audioManager->PlaySelectedAudioClip(BOTTLE_SOUND);
+  if (!isRotating && !isChoosingSentence && gui::Button(bottleRect, "", gameSkin.Custom(TAP_AREA_SLOT))) {
+    PlayClip(AudioManager::BOTTLE_SOUND);
     firstBottleTouch = false;
     clickTime = engine::Time::Now();
     fiveDegreesRotationTime = static_cast<float>(engine::Random::Range(3, 5));

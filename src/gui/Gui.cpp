@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "gui/GuiContext.h"
+#include "gui/Host.h"
 
 namespace gui {
 
@@ -145,11 +145,15 @@ void RunWindows() {
   }
 }
 
+void LogLine(std::string_view line) {
+  if (Host* host = CurrentHost()) host->Log(line);
+}
+
 // Logs a line once: the same mistake repeats in every pass.
 void ReportOnce(std::string line) {
   auto& reported = Ctx().reported;
   if (std::find(reported.begin(), reported.end(), line) != reported.end()) return;
-  engine::Log::Error(line);
+  LogLine(line);
   reported.push_back(std::move(line));
 }
 
@@ -205,7 +209,7 @@ void Reset() {
 void BeginPass(const platform::InputEvent* event, Vec2 screen) {
   auto& c = Ctx();
   if (c.inPass) {
-    engine::Log::Error("gui: BeginPass while a pass is open; call EndPass after each BeginPass");
+    LogLine("gui: BeginPass while a pass is open; call EndPass after each BeginPass");
     EndPass();
   }
   c.inPass = true;
@@ -236,7 +240,7 @@ void BeginPass(const platform::InputEvent* event, Vec2 screen) {
 void EndPass() {
   auto& c = Ctx();
   if (!c.inPass) {
-    engine::Log::Error("gui: EndPass without BeginPass; call BeginPass first");
+    LogLine("gui: EndPass without BeginPass; call BeginPass first");
     return;
   }
   LeaveScope();

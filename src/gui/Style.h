@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Check.h"
 #include "platform/Types.h"
 
 namespace gui {
@@ -66,6 +67,15 @@ struct Skin {
   Style verticalScrollbar;       // the bar's track
   Style verticalScrollbarThumb;  // the bar's thumb
   std::vector<Style> customStyles;
+
+  // The custom style in `slot`. A slot the skin does not fill is a check; the default style
+  // stands in for it.
+  const Style& Custom(size_t slot) const {
+    static const Style fallback;
+    if (!VORTELLO_CHECK(slot < customStyles.size(), "the skin fills no custom style in this slot: add it to the skin"))
+      return fallback;
+    return customStyles[slot];
+  }
 };
 
 }  // namespace gui

@@ -2,88 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/Platform.h"
 #include "gui/Gui.h"
 #include "gui/GuiContext.h"
+#include "gui/Host.h"
+#include "platform/Check.h"
+#include "platform/Utf8.h"
 
 namespace gui::text {
 
-namespace {
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Length of the valid sequence starting at `at`, or 0 when the bytes there are not one
-// (overlong forms and surrogates included).
-size_t SequenceLength(std::string_view text, size_t at) {
-  auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return 1;
-  size_t length;
-  char32_t minimum;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, minimum = 0x10000;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size()) return 0;
-  char32_t codePoint = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    auto byte = static_cast<unsigned char>(text[at + i]);
-    if (!IsContinuation(byte)) return 0;
-    codePoint = (codePoint << 6) | (byte & 0x3F);
-  }
-  if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
-  return length;
-}
-
-}  // namespace
-
-char32_t Decode(std::string_view text, size_t& at) {
-  size_t length = SequenceLength(text, at);
-  if (length == 0) {
-    ++at;
-    return REPLACEMENT;
-  }
-  auto lead = static_cast<unsigned char>(text[at]);
-  char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-  at += length;
-  return codePoint;
-}
-
-void Append(std::string& out, char32_t codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
-
-void AppendValid(std::string& out, std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    size_t length = SequenceLength(text, at);
-    if (length == 0) {
-      Append(out, REPLACEMENT);
-      ++at;
-    } else {
-      out.append(text.substr(at, length));
-      at += length;
-    }
-  }
-}
+using platform::utf8::IsContinuation;
+using platform::utf8::SequenceLength;
 
 size_t CountCodePoints(std::string_view text) {
   size_t count = 0;
@@ -123,18 +51,28 @@ size_t SnapToBoundary(std::string_view text, size_t at) {
   return boundary;
 }
 
+namespace {
+
+Host* MeasuringHost() {
+  Host* host = CurrentHost();
+  VORTELLO_CHECK(host, "the toolkit measures text through its host: install one with gui::SetHost (the engine does)");
+  return host;
+}
+
+}  // namespace
+
 int ResolvedFontSize(const Style& style) { return style.fontSize > 0 ? style.fontSize : DEFAULT_FONT_SIZE; }
 
 Metrics Metrics::Of(const Style& style) {
   Metrics metrics;
   metrics.font = style.font;
   metrics.fontSize = ResolvedFontSize(style);
-  metrics.lineHeight = engine::Platform::Backend().LineHeight(metrics.font, metrics.fontSize);
+  metrics.lineHeight = MeasuringHost() ? MeasuringHost()->LineHeight(metrics.font, metrics.fontSize) : 0.0f;
   return metrics;
 }
 
 float Metrics::Advance(char32_t codePoint) const {
-  return engine::Platform::Backend().Advance(font, fontSize, codePoint);
+  return MeasuringHost() ? MeasuringHost()->Advance(font, fontSize, codePoint) : 0.0f;
 }
 
 float Metrics::Width(std::string_view text) const {

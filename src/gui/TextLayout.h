@@ -8,19 +8,17 @@
 #include <vector>
 
 #include "gui/Style.h"
+#include "platform/Utf8.h"
 
 namespace gui::text {
 
-// What an invalid byte reads as.
-inline constexpr char32_t REPLACEMENT = 0xFFFD;
-
 // --- Code points -----------------------------------------------------------------------------
-// The code point starting at `at`, which moves past it. An invalid or cut sequence reads as
-// REPLACEMENT and takes one byte.
-char32_t Decode(std::string_view text, size_t& at);
-void Append(std::string& out, char32_t codePoint);
-// `text` with each invalid byte replaced by REPLACEMENT.
-void AppendValid(std::string& out, std::string_view text);
+// Decoding, appending and repairing UTF-8 are the platform's (platform/Utf8.h), shared with the
+// backends.
+using platform::utf8::Append;
+using platform::utf8::AppendValid;
+using platform::utf8::Decode;
+using platform::utf8::REPLACEMENT;
 size_t CountCodePoints(std::string_view text);
 // The boundary after / before the code point at `at` (clamped to the text).
 size_t NextBoundary(std::string_view text, size_t at);

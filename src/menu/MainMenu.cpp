@@ -12,17 +12,12 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "gui/Gui.h"
+#include "platform/Check.h"
 #include "shell/Utility.h"
 
 namespace {
 
-constexpr int32_t GAME_SCENE = 2;
-constexpr int BUTTON_SOUND = 0;
-constexpr int REFUSED_SOUND = 1;
 // Custom style slot of the avatar buttons.
-constexpr size_t AVATAR_SLOT = 4;
-constexpr int32_t FRIENDS_CONTEXT = 1;
-constexpr int32_t CUSTOM_CONTEXT = 2;
 // How far the panel under a text reaches past it, in pixels.
 constexpr float PANEL_MARGIN = 12.0f;
 
@@ -94,6 +89,7 @@ void MainMenu::OnFirstFrame() {
   PlayerNamesSpriteRectPositionAndSize();
   peopleNumber = CountPlayers(GameSettings::LoadPlayerSlots());
   audioManager = GetComponent<AudioManager>();
+  VORTELLO_CHECK(audioManager, "the menu plays through an AudioManager: add one to its object");
 }
 
 bool MainMenu::TitleMenuShown() const {
@@ -178,14 +174,14 @@ void MainMenu::MainMenuButtons() {
   gui::Label(titleRect, gameTitle, titleLabelStyle);
 
   if (FitButton(playRect, playBtnLabel, plateButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showChooseContextMenuButtons = true;
   }
 
   // Asked on every pass, so the button turns enabled as soon as a video is ready.
   if (engine::Ads::IsReady(engine::Ads::REWARDED_PLACEMENT)) {
     if (FitButton(customizeRect, customizeBtnLabel, plateButtonStyle)) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      PlayClip(AudioManager::BUTTON_SOUND);
       if (GameSettings::LoadFirstTimeCustomization()) {
         showGoToInsertSentencesWindow = true;
       } else {
@@ -193,33 +189,33 @@ void MainMenu::MainMenuButtons() {
       }
     }
   } else if (FitButton(customizeRect, customizeBtnLabel, disabledPlateButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(REFUSED_SOUND);
+    PlayClip(AudioManager::REFUSED_SOUND);
   }
 
   // The label names what a tap does: "Audio Off" while the sound is on.
   std::string audioActive = GameSettings::LoadAudioActive();
   if (FitButton(audioRect, audioActive == "Y" ? audioOffBtnLabel : audioOnBtnLabel, plateButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     GameSettings::SaveAudioActive(audioActive == "Y" ? "N" : "Y");
   }
 
   if (FitButton(creditsRect, creditsBtnLabel, plateButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showCreditsWindow = true;
   }
 
   if (FitButton(exitRect, exitBtnLabel, plateButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     Utility::Quit();
   }
 
   if (FitButton(moreGamesRect, moreGamesBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     engine::Device::OpenLink(build_settings::MORE_GAMES_URL);
   }
 
   if (FitButton(premiumRect, premiumBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     engine::Device::OpenLink(build_settings::PREMIUM_URL);
   }
 }
@@ -228,19 +224,19 @@ void MainMenu::MainMenuButtons() {
 
 void MainMenu::ChooseContextMenuButtons() {
   if (FitButton(customBtnRect, customBtnLabel, plateButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
-    GameSettings::SaveContext(CUSTOM_CONTEXT);
+    PlayClip(AudioManager::BUTTON_SOUND);
+    GameSettings::SaveContext(GameSettings::CUSTOM_CONTEXT);
     showChooseContextMenuButtons = false;
     showChoosePeopleMenuButtons = true;
   }
   if (FitButton(friendsBtnRect, friendsBtnLabel, plateButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
-    GameSettings::SaveContext(FRIENDS_CONTEXT);
+    PlayClip(AudioManager::BUTTON_SOUND);
+    GameSettings::SaveContext(GameSettings::FRIENDS_CONTEXT);
     showChooseContextMenuButtons = false;
     showChoosePeopleMenuButtons = true;
   }
   if (FitButton(backBtnRect, backBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showChooseContextMenuButtons = false;
   }
 }
@@ -249,14 +245,14 @@ void MainMenu::ChooseContextMenuButtons() {
 
 void MainMenu::ChoosePeopleMenuButtons() {
   // A Custom game needs at least one dare and one truth of the group's own.
-  bool customIncomplete = GameSettings::LoadContext() == CUSTOM_CONTEXT &&
+  bool customIncomplete = GameSettings::LoadContext() == GameSettings::CUSTOM_CONTEXT &&
                           (GameSettings::LoadDares().empty() || GameSettings::LoadTruths().empty());
   if (customIncomplete) {
     LabelOnPanel(warningNoCustomSentencesLabelRect, noCustomSentencesLabel);
   } else {
     LabelOnPanel(gameMenuLabelRect, peopleLabel + std::to_string(peopleNumber));
 
-    const gui::Style& avatarStyle = gameSkin.customStyles[AVATAR_SLOT];
+    const gui::Style& avatarStyle = gameSkin.Custom(AVATAR_SLOT);
     platform::Texture minus = engine::Resources::LoadTexture(TexturePath("minus"));
     platform::Texture plus = engine::Resources::LoadTexture(TexturePath("plus"));
     // The mask as its twelve slots, whatever was stored: a tap writes all twelve back, so the
@@ -266,7 +262,7 @@ void MainMenu::ChoosePeopleMenuButtons() {
       platform::Texture avatar =
           engine::Resources::LoadTexture(std::string(GameSettings::MODEL_SPRITE_PATH) + std::to_string(i));
       if (gui::Button(avatarBtnRect[i], avatar, avatarStyle)) {
-        audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+        PlayClip(AudioManager::BUTTON_SOUND);
         // A selected player leaves only while more than two remain; at two the "Y" is rewritten.
         mask[i] = mask[i] == 'Y' && peopleNumber > MIN_PLAYERS ? 'N' : 'Y';
         GameSettings::SavePeople(mask);
@@ -281,18 +277,18 @@ void MainMenu::ChoosePeopleMenuButtons() {
     }
 
     if (FitButton(nextBtnRect, startBtnLabel, rectButtonStyle)) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
-      StartRoutine(Utility::LoadSceneWithLoadingIndex(GAME_SCENE, 0.0f));
+      PlayClip(AudioManager::BUTTON_SOUND);
+      StartRoutine(Utility::LoadSceneWithLoadingIndex(GameSettings::GAME_SCENE, 0.0f));
     }
 
     if (FitButton(playerNamesBtnRect, playerNamesBtnLabel, rectButtonStyle)) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      PlayClip(AudioManager::BUTTON_SOUND);
       OpenNamesWindow();
     }
   }
 
   if (FitButton(backBtnRect, backBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showChooseContextMenuButtons = true;
     showChoosePeopleMenuButtons = false;
   }

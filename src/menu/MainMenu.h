@@ -47,6 +47,13 @@ class MainMenu : public engine::Component {
   static constexpr int32_t MIN_PLAYERS = 2;
   // The editor's text area, in code points.
   static constexpr int NEW_SENTENCE_MAX_LENGTH = 140;
+  // The skin's custom style slots the screen reads; the scene's skin fills each of them.
+  static constexpr size_t TITLE_SLOT = 0;
+  static constexpr size_t LABEL_SLOT = 1;
+  static constexpr size_t PLATE_SLOT = 2;   // the plate buttons (Play, Customize, ...)
+  static constexpr size_t BUTTON_SLOT = 3;  // the rectangular buttons
+  static constexpr size_t AVATAR_SLOT = 4;  // the player choice's avatars, used as they are
+  static constexpr size_t SLOT_COUNT = 5;
 
   // --- Set by the scene ------------------------------------------------------------------------
   bool clearPrefs = false;
@@ -84,8 +91,12 @@ class MainMenu : public engine::Component {
   void PlayerNamesSpriteRectPositionAndSize();
   void CustomStyles();
 
-  // --- Fields, in the order the screen declares them -----------------------------------------------
+  // --- Fields: what the screen's files share -------------------------------------------------------
   AudioManager* audioManager = nullptr;
+  // Plays one of the AudioManager's clips; a screen without one is a check made at its creation.
+  void PlayClip(int clip) {
+    if (audioManager) audioManager->PlaySelectedAudioClip(clip);
+  }
   std::string gameId;
   bool testMode = false;
   gui::Rect playRect, customizeRect, audioRect, creditsRect, exitRect, premiumRect, moreGamesRect, titleRect,

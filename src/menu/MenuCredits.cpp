@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int BUTTON_SOUND = 0;
 // A row's text may take the gap below it too: rows are 0.05 of the box tall and at least 0.075
 // apart.
 constexpr float ROW_ROOM = 1.5f;
@@ -55,7 +54,7 @@ void MainMenu::CreditsWindow(int id) {
     }
   }
   if (FitButton(exitCreditsRect, exitBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showCreditsWindow = false;
   }
 }

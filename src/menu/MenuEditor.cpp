@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/GameSettings.h"
+#include "data/SentenceDraw.h"
 #include "engine/Log.h"
 #include "gui/Gui.h"
 #include "gui/TextLayout.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-constexpr int BUTTON_SOUND = 0;
-constexpr char SEPARATOR = '|';
+constexpr char SEPARATOR = SENTENCE_SEPARATOR;
 
 // Blank in every script: the code points of Unicode's White_Space, and the zero-width ones
 // that draw nothing (U+180E, U+200B to U+200D, U+2060, U+FEFF).
@@ -39,14 +39,8 @@ bool IsBlank(std::string_view text) {
 
 // The items of a stored list, in order; the empty text gives one empty item.
 std::vector<std::string> Split(const std::string& list) {
-  std::vector<std::string> items(1);
-  for (char c : list) {
-    if (c == SEPARATOR) {
-      items.emplace_back();
-    } else {
-      items.back() += c;
-    }
-  }
+  std::vector<std::string> items;
+  for (std::string_view item : SplitList(list, SEPARATOR)) items.emplace_back(item);
   return items;
 }
 
@@ -95,13 +89,13 @@ void MainMenu::GoToInsertSentencesWindow(int id) {
   gui::Box(goToInsertSentencesBoxRect, "", gameSkin.box);
   FitLabel(goToInsertSentencesLabelRect, goToInsertSentencesLabel, gameLabelStyle);
   if (FitButton(goToInsertSentencesOkBtnRect, yesBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showGoToInsertSentencesWindow = false;
     GameSettings::SaveFirstTimeCustomization(false);
     ShowRewardedAd();
   }
   if (FitButton(goToInsertSentencesNoBtnRect, noBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showGoToInsertSentencesWindow = false;
     GameSettings::SaveFirstTimeCustomization(false);
   }
@@ -122,7 +116,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     showSaveFailedLabel = !written;
     // Not written: the text stays in the field for another tap, and no accept sound plays.
     if (!written) return;
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     newSentence.clear();
     gui::FocusControl("");
   };
@@ -131,7 +125,7 @@ void MainMenu::InsertSentencesWindow(int id) {
   if (customizeDaresOrTruths == "D") {
     FitLabel(dareTabRect, customizeDareTabLabel, rectButtonStyle);
     if (FitButton(truthTabRect, customizeTruthTabLabel, rectButtonStyle)) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      PlayClip(AudioManager::BUTTON_SOUND);
       customizeDaresOrTruths = "T";
     }
     FitLabel(newSentenceLabelRect, insertDareLabel, gameLabelStyle);
@@ -141,7 +135,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     savedSentence = Split(GameSettings::LoadDares());
   } else if (customizeDaresOrTruths == "T") {
     if (FitButton(dareTabRect, customizeDareTabLabel, rectButtonStyle)) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      PlayClip(AudioManager::BUTTON_SOUND);
       customizeDaresOrTruths = "D";
     }
     FitLabel(truthTabRect, customizeTruthTabLabel, rectButtonStyle);
@@ -164,7 +158,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     for (size_t i = 0; i < savedSentence.size(); ++i) {
       std::string row = std::to_string(i + 1) + ") " + savedSentence[i];
       if (gui::LayoutButton(row, gameLabelStyle) && !showDeleteSentenceWindow) {
-        audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+        PlayClip(AudioManager::BUTTON_SOUND);
         deleteSentenceIndex = static_cast<int32_t>(i);
         showDeleteSentenceWindow = true;
       }
@@ -177,7 +171,7 @@ void MainMenu::InsertSentencesWindow(int id) {
   FitLabel(tapToDeleteLabelRect, showSaveFailedLabel ? saveFailedLabel : tapToDeleteLabel, gameLabelStyle);
 
   if (FitButton(exitInsertSentencesRect, exitBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showInsertSentencesWindow = false;
   }
 }
@@ -209,12 +203,12 @@ void MainMenu::DeleteSentenceWindow(int id) {
     // A delete that was not written leaves the question open on its sentence, to be tried again.
     showSaveFailedLabel = !written;
     if (written) {
-      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      PlayClip(AudioManager::BUTTON_SOUND);
       showDeleteSentenceWindow = false;
     }
   }
   if (FitButton(deleteSentenceNoBtnRect, noBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     showDeleteSentenceWindow = false;
   }
 }

@@ -1,7 +1,8 @@
 // MainMenu: the rectangles of the title menu, the sub-menus and the four dialogs, fixed
 // fractions of the current screen, recomputed every frame while their panel is shown.
 // Single precision on purpose: each value is one float product of the screen size (or of the
-// window's or box's size) and a constant, as the layout is specified.
+// window's or box's size) and a constant, so that every backend and every test computes the
+// same rectangle to the last bit.
 
 #include "engine/Screen.h"
 #include "menu/MainMenu.h"

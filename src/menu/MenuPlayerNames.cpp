@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int BUTTON_SOUND = 0;
-
 std::string AvatarPath(size_t slot) { return std::string(GameSettings::MODEL_SPRITE_PATH) + std::to_string(slot); }
 
 // What a name's text area never takes: the separator and line breaks.
@@ -55,7 +53,7 @@ void MainMenu::PlayerNamesWindow(int id) {
   if (playerNamesNotSaved) FitLabel(playerNamesNotSavedLabelRect, playerNamesNotSavedLabel, gameLabelStyle);
 
   if (FitButton(playerNamesDoneBtnRect, doneBtnLabel, rectButtonStyle)) {
-    audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+    PlayClip(AudioManager::BUTTON_SOUND);
     GameSettings::PlayerNames names;
     for (size_t slot = 0; slot < names.size(); ++slot) names[slot] = GameSettings::PlayerName(playerNames[slot]);
     // Nothing changed is nothing to write: an absent entry stays absent, a damaged one is kept.

@@ -9,14 +9,9 @@
 #include "engine/Screen.h"
 #include "gui/Gui.h"
 #include "menu/MainMenu.h"
+#include "shell/WidthBand.h"
 
 namespace {
-
-// Custom style slots of the menu skin (slot 4, the avatars, is used as it is).
-constexpr size_t TITLE_SLOT = 0;
-constexpr size_t LABEL_SLOT = 1;
-constexpr size_t PLATE_SLOT = 2;
-constexpr size_t BUTTON_SLOT = 3;
 
 constexpr int SKIN_LINK_FONT_SIZE = 29;
 // The smallest size a text is fitted down to: below it a text overflows instead.
@@ -24,19 +19,15 @@ constexpr int MIN_FITTED_FONT_SIZE = 9;
 constexpr gui::Color GREY{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr gui::Color LINK_TEAL{0.0745f, 0.435f, 0.545f, 1.0f};
 
-struct Band {
-  int buttonFont;  // rectangular and plate buttons
+// What the menu sizes beyond the shared band's buttons and labels, below 800 and from 800 to 1279.
+struct MenuBand {
   gui::Vec2 plateContentOffset;
-  gui::Edges border, margin, padding;  // rectangular and plate buttons
-  int labelFont;
   int linkFont;
   int titleFont;
   int textAreaFont;
 };
-
-// Below 800, and from 800 to 1279 pixels wide. The bottom border of the middle band is 3.
-constexpr Band SMALL = {21, {0.0f, 2.0f}, {2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 1, 1}, 17, 11, 41, 17};
-constexpr Band MEDIUM = {34, {0.0f, 4.0f}, {4, 4, 4, 3}, {3, 3, 3, 3}, {4, 4, 2, 2}, 29, 21, 64, 29};
+constexpr MenuBand SMALL_MENU = {{0.0f, 2.0f}, 11, 41, 17};
+constexpr MenuBand MEDIUM_MENU = {{0.0f, 4.0f}, 21, 64, 29};
 
 // True when the text, wrapped as the style says, fits the rectangle and no word of it is wider
 // than the content.
@@ -60,34 +51,26 @@ gui::Style Fitted(gui::Rect rect, std::string_view text, const gui::Style& style
   return fitted;
 }
 
-void SizeButton(gui::Style& style, const Band& band) {
-  style.fontSize = band.buttonFont;
-  style.border = band.border;
-  style.margin = band.margin;
-  style.padding = band.padding;
-}
-
 }  // namespace
 
 void MainMenu::CustomStyles() {
-  rectButtonStyle = gameSkin.customStyles[BUTTON_SLOT];
-  plateButtonStyle = gameSkin.customStyles[PLATE_SLOT];
-  gameLabelStyle = gameSkin.customStyles[LABEL_SLOT];
-  titleLabelStyle = gameSkin.customStyles[TITLE_SLOT];
+  rectButtonStyle = gameSkin.Custom(BUTTON_SLOT);
+  plateButtonStyle = gameSkin.Custom(PLATE_SLOT);
+  gameLabelStyle = gameSkin.Custom(LABEL_SLOT);
+  titleLabelStyle = gameSkin.Custom(TITLE_SLOT);
   textAreaStyle = gameSkin.textArea;
   gameLinkLabelStyle = gameLabelStyle;
   gameLinkLabelStyle.fontSize = SKIN_LINK_FONT_SIZE;
 
-  int w = engine::Screen::Width();
-  if (w < 1280) {
-    const Band& band = w < 800 ? SMALL : MEDIUM;
-    SizeButton(rectButtonStyle, band);
-    SizeButton(plateButtonStyle, band);
-    plateButtonStyle.contentOffset = band.plateContentOffset;
-    gameLabelStyle.fontSize = band.labelFont;
-    gameLinkLabelStyle.fontSize = band.linkFont;
-    titleLabelStyle.fontSize = band.titleFont;
-    textAreaStyle.fontSize = band.textAreaFont;
+  if (const WidthBand* band = BandOf(engine::Screen::Width())) {
+    const MenuBand& menu = band == &SMALL_BAND ? SMALL_MENU : MEDIUM_MENU;
+    SizeButton(rectButtonStyle, *band);
+    SizeButton(plateButtonStyle, *band);
+    plateButtonStyle.contentOffset = menu.plateContentOffset;
+    gameLabelStyle.fontSize = band->labelFont;
+    gameLinkLabelStyle.fontSize = menu.linkFont;
+    titleLabelStyle.fontSize = menu.titleFont;
+    textAreaStyle.fontSize = menu.textAreaFont;
   }
 
   titleShadowLabelStyle = titleLabelStyle;
@@ -95,7 +78,7 @@ void MainMenu::CustomStyles() {
 
   gameLinkLabelStyle.normal.textColor = LINK_TEAL;
   // A missing font leaves the style without one, so the skin's (or the backend's) is used.
-  gameLinkLabelStyle.font = engine::Resources::LoadFont(std::string(GameSettings::FONT_PATH) + "RobotoBold");
+  gameLinkLabelStyle.font = engine::Resources::DefaultFont();
 
   disabledPlateButtonStyle = plateButtonStyle;
   disabledPlateButtonStyle.normal.textColor = GREY;

@@ -24,6 +24,8 @@ struct ScreenSize {
 };
 
 class Backend {
+  std::string defaultFont_;
+
  public:
   virtual ~Backend() = default;
 
@@ -45,9 +47,13 @@ class Backend {
   virtual Texture LoadTexture(std::string_view path) = 0;
   virtual Font LoadFont(std::string_view path) = 0;
   virtual Clip LoadClip(std::string_view path) = 0;
-  // Text metrics in pixels. `font` may be empty (the backend's default font); `fontSize` > 0.
+  // Text metrics in pixels. `font` may be empty (the default font); `fontSize` > 0.
   virtual float Advance(const Font& font, int fontSize, char32_t codePoint) = 0;
   virtual float LineHeight(const Font& font, int fontSize) = 0;
+  // The resource path of the font a text without one is measured and drawn with. The engine
+  // sets it when it installs the backend; a backend knows no game path of its own.
+  void SetDefaultFont(std::string path) { defaultFont_ = std::move(path); }
+  const std::string& DefaultFont() const { return defaultFont_; }
 
   // --- Sound -----------------------------------------------------------------------------
   // Plays `clip` from its start on `channel` (one per audio source), replacing what played

@@ -4,6 +4,7 @@
 
 #include "data/GameSettings.h"
 #include "engine/Resources.h"
+#include "menu/MainMenu.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr gui::Edges WINDOW_BORDER = {24, 24, 40, 24};
 constexpr int TEXT_AREA_BORDER = 12;
 constexpr gui::Edges SCROLLBAR_BORDER = {6, 6, 10, 10};
 
-platform::Font SkinFont() { return engine::Resources::LoadFont(std::string(GameSettings::FONT_PATH) + "RobotoBold"); }
+platform::Font SkinFont() { return engine::Resources::DefaultFont(); }
 
 platform::Texture Picture(const std::string& name) { return engine::Resources::LoadTexture("GUI/Skin/" + name); }
 
@@ -103,6 +104,11 @@ gui::Skin MenuSkin() {
   gui::Style avatar = ButtonStyle("button", BUTTON_BORDER, 0);
   avatar.padding = {6, 6, 6, 10};
 
-  skin.customStyles = {title, text, plate, button, avatar};
+  skin.customStyles.resize(MainMenu::SLOT_COUNT);
+  skin.customStyles[MainMenu::TITLE_SLOT] = title;
+  skin.customStyles[MainMenu::LABEL_SLOT] = text;
+  skin.customStyles[MainMenu::PLATE_SLOT] = plate;
+  skin.customStyles[MainMenu::BUTTON_SLOT] = button;
+  skin.customStyles[MainMenu::AVATAR_SLOT] = avatar;
   return skin;
 }

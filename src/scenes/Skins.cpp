@@ -4,13 +4,14 @@
 
 #include "data/GameSettings.h"
 #include "engine/Resources.h"
+#include "game/GameGUI.h"
 
 namespace {
 
 constexpr gui::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr gui::Color INK{0.16f, 0.12f, 0.22f, 1.0f};
 
-platform::Font SkinFont() { return engine::Resources::LoadFont(std::string(GameSettings::FONT_PATH) + "RobotoBold"); }
+platform::Font SkinFont() { return engine::Resources::DefaultFont(); }
 
 platform::Texture Picture(const char* name) { return engine::Resources::LoadTexture(std::string("GUI/Skin/") + name); }
 
@@ -51,6 +52,9 @@ gui::Skin GameSkin() {
   tapArea.normal.background = Picture("tap_area");
   tapArea.hover = tapArea.active = tapArea.normal;
 
-  skin.customStyles = {gui::Style{}, sentence, gui::Style{}, ButtonStyle("button", 24, 48, WHITE), tapArea};
+  skin.customStyles.resize(GameGUI::SLOT_COUNT);
+  skin.customStyles[GameGUI::LABEL_SLOT] = sentence;
+  skin.customStyles[GameGUI::BUTTON_SLOT] = ButtonStyle("button", 24, 48, WHITE);
+  skin.customStyles[GameGUI::TAP_AREA_SLOT] = tapArea;
   return skin;
 }

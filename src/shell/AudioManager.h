@@ -15,7 +15,12 @@ class AudioManager : public engine::Component {
   void OnFirstFrame() override { CheckVolume(); }
   void OnFrame() override { CheckVolume(); }
 
-  // Plays clip `clipChoice` (0: a button, 1: the bottle) from its start.
+  // The clips every screen's AudioManager holds, in this order.
+  static constexpr int BUTTON_SOUND = 0;   // a button's click
+  static constexpr int BOTTLE_SOUND = 1;   // the bottle's spin
+  static constexpr int REFUSED_SOUND = 1;  // the menu refuses a tap with the bottle's sound
+
+  // Plays clip `clipChoice` from its start. A clip the manager does not hold is a check.
   void PlaySelectedAudioClip(int clipChoice);
   void VolumeOn();
   void VolumeOff();

@@ -13,6 +13,7 @@ void CameraAspectRatio::OnCreated() {
   if (!(r < t)) return;
   engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
-  // The portrait case scales by r alone, not r / t: that is the fit the game has always had.
+  // The two fits differ: a portrait design scales the target size by the screen's ratio r
+  // alone, a landscape one by r / t, the screen's ratio against the design's.
   camera->orthographicSize = portrait ? r * targetOrthographicSize : r / t * targetOrthographicSize;
 }

@@ -1,9 +1,10 @@
 #include "shell/Splash.h"
 
+#include "data/GameSettings.h"
 #include "engine/Device.h"
 #include "shell/Utility.h"
 
 void Splash::OnFirstFrame() {
   engine::Device::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
-  StartRoutine(Utility::LoadSceneWithLoadingIndex(1, SECONDS_SHOWN));
+  StartRoutine(Utility::LoadSceneWithLoadingIndex(GameSettings::MAIN_MENU_SCENE, SECONDS_SHOWN));
 }

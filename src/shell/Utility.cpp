@@ -3,6 +3,7 @@
 #include "data/GameSettings.h"
 #include "engine/Device.h"
 #include "engine/Scenes.h"
+#include "platform/Check.h"
 
 engine::Wait LoadingRoutine::Resume() {
   switch (step) {
@@ -14,8 +15,8 @@ engine::Wait LoadingRoutine::Resume() {
       return *wait;
     case Step::Waiting:
       step = Step::Finished;
-      // An index outside the table is a caller's error: the routine ends without a load.
-      if (index >= 0 && static_cast<size_t>(index) < GameSettings::sceneNames.size()) {
+      if (VORTELLO_CHECK(index >= 0 && static_cast<size_t>(index) < GameSettings::sceneNames.size(),
+                         "no scene has this index: use one of GameSettings' scene indices")) {
         engine::Scenes::Load(GameSettings::sceneNames[static_cast<size_t>(index)]);
       }
       return engine::Wait::Finished();

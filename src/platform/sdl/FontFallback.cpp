@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/TextLayout.h"
+#include "platform/Utf8.h"
 #include "platform/sdl/TextRuns.h"
 
 namespace platform::sdl {
@@ -196,9 +196,9 @@ float FontFallback::ArabicAdvance(TTF_Font* ttf, char32_t codePoint) {
     return static_cast<float>(alone);
   }
   std::string joined;
-  gui::text::Append(joined, TATWEEL);
-  gui::text::Append(joined, codePoint);
-  gui::text::Append(joined, TATWEEL);
+  platform::utf8::Append(joined, TATWEEL);
+  platform::utf8::Append(joined, codePoint);
+  platform::utf8::Append(joined, TATWEEL);
   TTF_SetFontDirection(ttf, TTF_DIRECTION_RTL);
   int width = 0;
   bool measured = TTF_SizeUTF8(ttf, joined.c_str(), &width, nullptr) == 0;
@@ -220,7 +220,7 @@ float FontFallback::Advance(TTF_Font* primary, int fontSize, char32_t codePoint)
 
 RenderedLine FontFallback::Render(TTF_Font* primary, int fontSize, std::string_view text) {
   std::u32string codePoints;
-  for (size_t at = 0; at < text.size();) codePoints.push_back(gui::text::Decode(text, at));
+  for (size_t at = 0; at < text.size();) codePoints.push_back(platform::utf8::Decode(text, at));
   std::vector<int> fonts(codePoints.size());
   bool plain = true;
   for (size_t i = 0; i < codePoints.size(); ++i) {
@@ -251,7 +251,7 @@ RenderedLine FontFallback::Render(TTF_Font* primary, int fontSize, std::string_v
     float slot = slots[r];
     TTF_Font* ttf = Face(primary, run.font, fontSize);
     std::string utf8;
-    for (size_t i = run.begin; i < run.end; ++i) gui::text::Append(utf8, codePoints[i]);
+    for (size_t i = run.begin; i < run.end; ++i) platform::utf8::Append(utf8, codePoints[i]);
     SDL_Surface* drawn = nullptr;
     if (ttf) {
       TTF_SetFontDirection(ttf, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);

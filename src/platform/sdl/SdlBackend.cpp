@@ -7,8 +7,6 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +17,10 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/sdl/FontFallback.h"
 
-extern char** environ;
-
 namespace platform::sdl {
 
 namespace {
 
-// The font drawn for a style without one.
-constexpr const char* DEFAULT_FONT = "GUI/Fonts/RobotoBold";
 constexpr int MIXER_CHANNELS = 16;
 // Rendered lines unused for this many frames go, once the cache holds more than its budget.
 constexpr long TEXT_IDLE_FRAMES = 120;
@@ -161,9 +155,6 @@ float SdlBackend::PointerScale() const {
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
-  // Reap finished link openers.
-  while (waitpid(-1, nullptr, WNOHANG) > 0) {
-  }
   float scale = PointerScale();
   ScreenSize screen = Screen();
   auto pointer = [&](InputType type, float x, float y) { events.push_back(PointerEvent(type, {x, y})); };
@@ -435,7 +426,7 @@ Font SdlBackend::LoadFont(std::string_view path) {
 }
 
 void* SdlBackend::TtfFont(const Font& font, int fontSize) {
-  std::string path = font ? font->path : DEFAULT_FONT;
+  std::string path = font ? font->path : DefaultFont();
   auto key = std::make_pair(path, fontSize);
   auto it = ttf_.find(key);
   if (it != ttf_.end()) return it->second;
@@ -511,14 +502,10 @@ std::string SdlBackend::SystemLanguage() {
 
 void SdlBackend::OpenLink(std::string_view url) {
   links_.emplace_back(url);
-  // The link is one argument of the opener, never a command line: nothing in it is run.
+  // SDL hands the link to the system's opener as one argument, never as a command line, and
+  // waits for its own child only.
   std::string link(url);
-  char opener[] = "xdg-open";
-  char* argv[] = {opener, link.data(), nullptr};
-  pid_t pid;
-  if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) {
-    WriteLog(LogLevel::Error, "Cannot open the link " + link + ": xdg-open is not installed");
-  }
+  if (SDL_OpenURL(link.c_str()) != 0) WriteLog(LogLevel::Error, "Cannot open the link " + link + ": " + SDL_GetError());
 }
 
 void SdlBackend::SetNeverSleep(bool neverSleep) {

@@ -84,8 +84,6 @@ EM_JS(void, PageLog, (int error, const char* line), { vortelloPage.log(!!error, 
 
 // clang-format on
 
-// The default font, as on the desktop: the style's font when it has none.
-constexpr const char* DEFAULT_FONT = "GUI/Fonts/RobotoBold";
 // Room for one typed chunk; the page never sends more in one event.
 constexpr int TEXT_CAPACITY = 512;
 constexpr int LANGUAGE_CAPACITY = 64;
@@ -202,7 +200,7 @@ void WebBackend::DrawNineSlice(const DrawCommand& c) {
 
 void WebBackend::DrawText(const DrawCommand& c) {
   if (c.text.empty() || c.fontSize <= 0) return;
-  int font = c.font ? PageId(c.font->native) : PageFontId(DEFAULT_FONT);
+  int font = c.font ? PageId(c.font->native) : PageFontId(DefaultFont().c_str());
   PageText(c.text.c_str(), font, c.fontSize, c.rect.x, c.rect.y, c.color.r, c.color.g, c.color.b, c.color.a, c.rotation,
            c.pivot.x, c.pivot.y);
 }
@@ -228,14 +226,14 @@ float WebBackend::Advance(const Font& font, int fontSize, char32_t codePoint) {
   uint64_t key = (std::hash<const void*>{}(font.get()) * 31 + static_cast<uint64_t>(fontSize)) << 21 | codePoint;
   auto it = advances_.find(key);
   if (it != advances_.end()) return it->second;
-  int id = font ? PageId(font->native) : PageFontId(DEFAULT_FONT);
+  int id = font ? PageId(font->native) : PageFontId(DefaultFont().c_str());
   float advance = PageAdvance(id, fontSize, static_cast<int>(codePoint));
   advances_.emplace(key, advance);
   return advance;
 }
 
 float WebBackend::LineHeight(const Font& font, int fontSize) {
-  return PageLineHeight(font ? PageId(font->native) : PageFontId(DEFAULT_FONT), fontSize);
+  return PageLineHeight(font ? PageId(font->native) : PageFontId(DefaultFont().c_str()), fontSize);
 }
 
 // --- Sound -----------------------------------------------------------------------------------

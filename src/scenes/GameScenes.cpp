@@ -1,4 +1,4 @@
-#include "scenes/Scenes.h"
+#include "scenes/GameScenes.h"
 
 #include "data/GameSettings.h"
 #include "engine/AudioSource.h"
