@@ -11,7 +11,7 @@ import { accessSync, constants, readFileSync } from "node:fs";
 import { delimiter, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
-import { serve } from "./serve.mjs";
+import { serve } from "../../web/serve.mjs";
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const ROOT = resolve(HERE, "../..");
@@ -210,8 +210,8 @@ async function downloads(page) {
   return page.evaluate(() => {
     const kinds = {};
     const add = (name, bytes) => {
-      const kind = /\.wasm$/.test(name) ? "wasm" : /\.js$/.test(name) ? "script" : /\.png$/.test(name) ? "pictures"
-        : /\.wav$/.test(name) ? "sounds" : /\.ttf$/.test(name) ? "font" : "page";
+      const kind = /\.wasm$/.test(name) ? "wasm" : /\.js$/.test(name) ? "script" : /\.webp$/.test(name) ? "pictures"
+        : /\.mp3$/.test(name) ? "sounds" : /\.woff2$/.test(name) ? "font" : "page";
       kinds[kind] = (kinds[kind] || 0) + bytes;
     };
     for (const e of performance.getEntriesByType("navigation")) add(e.name, e.encodedBodySize);
