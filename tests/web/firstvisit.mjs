@@ -2,32 +2,16 @@
 // page's splash was painted, when the game drew its first frame, when the title menu took taps,
 // and what crossed the network. The browser test asserts the order of these events; measure.mjs
 // prints them over several runs.
-import { ServerResponse } from "node:http";
 
 // Slow 4G as the phone profiles give it: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip.
 export const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
 export const PHONE = { name: "412x915", viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-// What this process's HTTP servers send: one entry a response, with its path, status and body
-// bytes, in order.
-export const sent = [];
-const { write, end } = ServerResponse.prototype;
-const size = (chunk) => (!chunk || typeof chunk === "function" ? 0 : typeof chunk === "string" ? Buffer.byteLength(chunk) : chunk.length);
-ServerResponse.prototype.write = function (chunk, ...rest) {
-  this.bodyBytes = (this.bodyBytes || 0) + size(chunk);
-  return write.call(this, chunk, ...rest);
-};
-ServerResponse.prototype.end = function (chunk, ...rest) {
-  const bytes = (this.bodyBytes || 0) + size(chunk);
-  const path = this.req ? new URL(this.req.url, "http://localhost").pathname : "?";
-  sent.push({ path, status: this.statusCode, bytes });
-  return end.call(this, chunk, ...rest);
-};
-
 // Opens `url` in a fresh profile of `context` on the slow network and returns the figures (times
-// in ms after navigation start, bytes as sent by the server) with the page, still open.
-export async function firstVisit(context, url) {
+// in ms after navigation start, bytes as the server sent them: `sent` is its list of answers,
+// { path, status, bytes }) with the page, still open.
+export async function firstVisit(context, url, sent) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send("Network.enable");

@@ -2,10 +2,27 @@
 //   node measure.mjs [--runs N] [--server FILE] [DIR]
 // DIR is a built page (build-web/web by default); FILE a module exporting serve(root) (the page's
 // own server by default), so that an older build can be measured as it was served.
+import { ServerResponse } from "node:http";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { describeVisit, firstVisit, PHONE } from "./firstvisit.mjs";
 import { launch } from "./browser.mjs";
+
+// What this process's HTTP server sends, whichever it is: one entry an answer, with its path,
+// status and body bytes.
+const sent = [];
+const { write, end } = ServerResponse.prototype;
+const size = (chunk) => (!chunk || typeof chunk === "function" ? 0 : typeof chunk === "string" ? Buffer.byteLength(chunk) : chunk.length);
+ServerResponse.prototype.write = function (chunk, ...rest) {
+  this.bodyBytes = (this.bodyBytes || 0) + size(chunk);
+  return write.call(this, chunk, ...rest);
+};
+ServerResponse.prototype.end = function (chunk, ...rest) {
+  const bytes = (this.bodyBytes || 0) + size(chunk);
+  const path = this.req ? new URL(this.req.url, "http://localhost").pathname : "?";
+  sent.push({ path, status: this.statusCode, bytes });
+  return end.call(this, chunk, ...rest);
+};
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -30,7 +47,7 @@ try {
   for (let i = 0; i < runs; i++) {
     const { name, ...options } = PHONE;
     const context = await browser.newContext({ ...options, locale: "en-US" });
-    const visit = await firstVisit(context, server.url);
+    const visit = await firstVisit(context, server.url, sent);
     console.log(`run ${i + 1}: ${describeVisit(visit)}`);
     visits.push(visit);
     await context.close();
