@@ -83,6 +83,13 @@ async function waitFor(page, what, find, timeout = 15000) {
   }
 }
 
+// Polls an asynchronous condition of the page.
+async function until(what, condition, timeout = 30000) {
+  for (const end = Date.now() + timeout; !(await condition()); await new Promise((done) => setTimeout(done, 100))) {
+    if (Date.now() > end) throw new Error(`${what}: not within ${timeout} ms`);
+  }
+}
+
 async function waitScene(page, name, timeout = 15000) {
   await page.waitForFunction((n) => window.vortelloScene() === n, name, { timeout });
 }
@@ -473,17 +480,22 @@ describe("a new build", () => {
       }
       const served = own.requests.length;
 
-      // The second build installs while a page of the first is open, and waits; another page
-      // started meanwhile is of the first build, whole, from its cache.
+      // The second build installs while a page of the first is open, and waits. (The update is
+      // asked for from a page without the game: chromium holds an update back for a minute
+      // while a client runs the game's frames.)
+      await first.goto(own.url + "manifest.webmanifest");
       await first.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-      await first.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, null, { timeout: 30000 });
+      await until("the second build installed, waiting", () =>
+        first.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null));
+      // A page started meanwhile is of the first build, whole, from its cache.
       let page = await context.newPage();
       await page.goto(own.url + QUICK_VIDEO);
       await loaded(page);
       assert.equal(await versionOf(page), version);
       const meanwhile = own.requests.slice(served);
       assert.ok(!meanwhile.some((r) => r.path.includes(oldScript)), "the first build's pages took nothing from the network");
-      assert.deepEqual(meanwhile.filter((r) => r.status >= 400), [], "nothing asked for that the server lacks");
+      // (The browser's own favicon.ico, asked for beside the manifest, is none of the game's.)
+      assert.deepEqual(meanwhile.filter((r) => r.status >= 400 && r.path !== "/favicon.ico"), [], "nothing asked for that the server lacks");
       await page.close();
       await first.close();
 
