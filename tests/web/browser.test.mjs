@@ -534,4 +534,20 @@ describe("a load that fails", () => {
     }
   });
 });
+
+describe("the house video", () => {
+  test("speaks the group's language", async () => {
+    const { context, page } = await open(PHONE);
+    try {
+      for (const [lang, countdown, skip] of [["it", "Il video finisce tra ", "Salta"], ["fr", "La vidéo se termine dans ", "Passer"]]) {
+        await page.goto(server.url + `?lang=${lang}&scene=Game&ad-ready=0.2&ad-interval=1&ad-length=3`);
+        await loaded(page);
+        await waitFor(page, `the start-up video in ${lang}`, (els) =>
+          els.some((e) => e.text.startsWith(countdown)) && button(skip)(els));
+      }
+    } finally {
+      await context.close();
+    }
+  });
+});
 });

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "data/InterfaceTexts.h"
 #include "engine/Ads.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -83,12 +84,13 @@ void DrawVideo(int) {
       std::max(0, static_cast<int>(std::ceil(service.videoLength - (Time::Now() - service.showing->startedAt))));
   const gui::Color white{1.0f, 1.0f, 1.0f, 1.0f};
   int big = std::max(16, static_cast<int>(h * 0.06f));
-  gui::Box({w * 0.15f, h * 0.15f, w * 0.7f, h * 0.6f},
-           "Vortello\n\nSpin the bottle, pick dare or truth, and laugh together.",
+  // In the group's language, as every other text.
+  const HouseVideoTexts& texts = HouseVideoTextsFor(CurrentLanguage());
+  gui::Box({w * 0.15f, h * 0.15f, w * 0.7f, h * 0.6f}, texts.card,
            VideoStyle("Ads/card", gui::Anchor::MiddleCenter, big, white));
-  gui::Label({w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f}, "Video ends in " + std::to_string(remaining),
+  gui::Label({w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f}, std::string(texts.endsIn) + std::to_string(remaining),
              VideoStyle("", gui::Anchor::MiddleLeft, big * 2 / 3, white));
-  if (gui::Button({w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f}, "Skip",
+  if (gui::Button({w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f}, texts.skip,
                   VideoStyle("Ads/skip", gui::Anchor::MiddleCenter, big * 2 / 3, white))) {
     Finish(ShowResult::Skipped);
   }
