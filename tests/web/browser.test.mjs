@@ -102,7 +102,7 @@ const enabled = (e) => e && e.color[0] === 1 && e.color[1] === 1 && e.color[2] =
 // pixels. A page taller than wide shows the canvas turned a quarter clockwise: its left edge
 // along the top of the page, its top edge along the right.
 function onPage(page, [x, y]) {
-  const ratio = page.shape.deviceScaleFactor;
+  const ratio = Math.min(page.shape.deviceScaleFactor, page.maxDensity || 2);
   const { width, height } = page.viewportSize();
   return height > width ? [width - y / ratio, x / ratio] : [x / ratio, y / ratio];
 }
@@ -547,6 +547,43 @@ describe("the house video", () => {
       }
     } finally {
       await context.close();
+    }
+  });
+});
+
+describe("the drawing buffer", () => {
+  test("has at most 2 pixels a CSS pixel, or what the page's setting gives", async () => {
+    const shapes = [
+      { name: "360x640", viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      { name: "412x915", viewport: { width: 412, height: 915 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      { name: "1024x768", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    ];
+    for (const shape of shapes) {
+      for (const maxDensity of shape.deviceScaleFactor > 2 ? [3, 2] : [2]) {
+        const { context, page } = await open(shape);
+        try {
+          await page.goto(server.url + `?scene=Game&start-ad=off${maxDensity === 2 ? "" : `&max-density=${maxDensity}`}`);
+          await loaded(page);
+          const welcome = await waitFor(page, "the welcome text", (els) => els.find((e) => e.text === "Welcome! Click the bottle to play!"));
+          const density = Math.min(shape.deviceScaleFactor, maxDensity);
+          const { buffer, box, fps } = await page.evaluate(() => new Promise((done) => {
+            const canvas = document.getElementById("game");
+            let frames = 0;
+            const start = performance.now();
+            const count = (now) => {
+              frames++;
+              if (now - start < 2000) requestAnimationFrame(count);
+              else done({ buffer: [canvas.width, canvas.height], box: [canvas.clientWidth, canvas.clientHeight], fps: (frames * 1000) / (now - start) });
+            };
+            requestAnimationFrame(count);
+          }));
+          assert.deepEqual(buffer, box.map((side) => Math.round(side * density)), `the buffer at ${shape.name}, at most ${maxDensity}`);
+          report(`${shape.name} at ${shape.deviceScaleFactor}x, buffer ${buffer.join(" x ")} (density ${density}): ` +
+            `the sentence text ${(welcome.fontSize / density).toFixed(1)} CSS px, ${fps.toFixed(0)} frames a second`);
+        } finally {
+          await context.close();
+        }
+      }
     }
   });
 });
