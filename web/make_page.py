@@ -29,8 +29,14 @@ import brotli
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# Pictures drawn at the splash and the title menu come first; these wait until those arrived.
+# The order of loading: what the splash draws comes with the program and the font (tier 0), the
+# title menu's files next (1), the rest while the menu shows (2).
+SPLASH = re.compile(r"^(Backgrounds/splash|GUI/Textures/splash)$")
 LATER = re.compile(r"^(Backgrounds/game|Models/|Ads/|Sounds/spin)")
+
+
+def tier(path):
+    return 0 if SPLASH.match(path) else 2 if LATER.match(path) else 1
 # Big painted pictures lose nothing visible as lossy WebP; the skin's small pieces, cut into
 # nine slices, stay exact (lossless).
 LOSSY_FROM_BYTES = 20000
@@ -109,12 +115,14 @@ def font_characters(source_dir):
 
 def font(cache, source, characters):
     data = source.read_bytes()
-    key = digest(data) + ",".join(map(str, characters))
+    key = digest(data) + ",".join(map(str, characters)) + " woff2, no layout features"
 
     def convert(out):
         options = subset.Options()
         options.flavor = "woff2"
-        options.layout_features = ["*"]
+        # No ligatures or kerning: the game lays text out by each character's own advance, and
+        # draws it so (a third of the file's size).
+        options.layout_features = []
         options.name_IDs = ["*"]
         options.notdef_outline = True
         face = TTFont(io.BytesIO(data))
@@ -153,7 +161,7 @@ def main(source_dir, build_assets, program_dir, output):
         width, height = png_size(source.read_bytes())
         url = put(f"assets/{rel.as_posix()}.webp", data)
         pictures.append({"path": rel.as_posix(), "url": url, "width": width, "height": height, "bytes": len(data),
-                         "later": bool(LATER.match(rel.as_posix()))})
+                         "tier": tier(rel.as_posix())})
     for source in sorted(assets_dir.rglob("*.wav")):
         rel = source.relative_to(assets_dir).with_suffix("")
         if rel.parts[0] == "art":
@@ -161,7 +169,7 @@ def main(source_dir, build_assets, program_dir, output):
         data = sound(cache, source)
         url = put(f"assets/{rel.as_posix()}.mp3", data)
         sounds.append({"path": rel.as_posix(), "url": url, "seconds": wav_seconds(source), "bytes": len(data),
-                       "later": bool(LATER.match(rel.as_posix()))})
+                       "tier": tier(rel.as_posix())})
     font_data = font(cache, build_assets / "GUI/Fonts/RobotoBold.ttf", font_characters(source_dir))
     fonts = [{"path": "GUI/Fonts/RobotoBold", "url": put("assets/GUI/Fonts/RobotoBold.woff2", font_data),
               "bytes": len(font_data)}]

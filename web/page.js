@@ -54,9 +54,9 @@
   // --- Loading ---------------------------------------------------------------------------------
   // The page carries the list of what it loads (web/make_page.py writes it): each file under its
   // content's name, with its size, so that every picture and sound has its id and size before
-  // it arrives. The program, the font and what the splash and the title menu draw come first,
-  // counted on the splash's bar; the rest follows while the splash plays. A screen waits (the
-  // spinner shows) until the pictures it draws have arrived.
+  // it arrives. The program, the font and what the splash draws come first (tier 0), counted on
+  // the splash's bar; the title menu's files follow (tier 1) while the splash plays, then the
+  // rest (tier 2). A screen waits (the spinner shows) until the pictures it draws have arrived.
 
   const LOADS = JSON.parse(document.getElementById("loads").textContent);
 
@@ -99,7 +99,8 @@
   const why = (e) => (e && (e.name === "QuotaExceededError" || e.name === "SecurityError") ? "storage" : "file");
 
   // The splash's bar: the bytes of what comes first.
-  const firstLoads = (list) => list.filter((entry) => !entry.later);
+  const TIERS = 3;
+  const firstLoads = (list) => list.filter((entry) => entry.tier === 0);
   const wanted = [LOADS.wasm, LOADS.program, ...LOADS.fonts, ...firstLoads(LOADS.pictures), ...firstLoads(LOADS.sounds)]
     .reduce((sum, entry) => sum + entry.bytes, 0);
   let arrivedBytes = 0;
@@ -227,12 +228,13 @@
       for (const entry of LOADS.fonts) await loadFont(entry);
     })()
   );
-  const loadEach = (later) =>
+  const loadTier = (tier) =>
     Promise.all([
-      ...LOADS.pictures.filter((e) => e.later === later).map((e) => failing(loadPicture(e, !later))),
-      ...LOADS.sounds.filter((e) => e.later === later).map((e) => failing(loadSound(e, !later))),
+      ...LOADS.pictures.filter((e) => e.tier === tier).map((e) => failing(loadPicture(e, tier === 0))),
+      ...LOADS.sounds.filter((e) => e.tier === tier).map((e) => failing(loadSound(e, tier === 0))),
     ]);
-  const everything = loadEach(false).then(() => loadEach(true));
+  let everything = Promise.resolve();
+  for (let tier = 0; tier < TIERS; tier++) everything = everything.then(() => loadTier(tier));
   everything.catch(() => {}); // failed already
 
     // --- Screen and drawing ------------------------------------------------------------------------
