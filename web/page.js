@@ -96,6 +96,10 @@
     document.body.classList.add("failed");
     spinnerElement.classList.remove("on");
   }
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    fail("wasm", "this browser has no WebAssembly");
+    return;
+  }
   const why = (e) => (e && (e.name === "QuotaExceededError" || e.name === "SecurityError") ? "storage" : "file");
 
   // The splash's bar: the bytes of what comes first.
@@ -237,7 +241,7 @@
   for (let tier = 0; tier < TIERS; tier++) everything = everything.then(() => loadTier(tier));
   everything.catch(() => {}); // failed already
 
-    // --- Screen and drawing ------------------------------------------------------------------------
+  // --- Screen and drawing ------------------------------------------------------------------------
 
   let clipDepth = 0;
   let firstFrame = null;
@@ -739,11 +743,6 @@
   window.vortelloFirstFrame = () => firstFrame;
 
   // --- The program -------------------------------------------------------------------------------
-
-  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
-    fail("wasm", "this browser has no WebAssembly");
-    return;
-  }
 
   window.Module = {
     // main waits for the font; pictures and sounds come as they may.

@@ -533,6 +533,19 @@ describe("a load that fails", () => {
       await context.close();
     }
   });
+
+  test("a browser without WebAssembly is told so", async () => {
+    const { context, page } = await open(PHONE);
+    try {
+      await page.addInitScript(() => Object.defineProperty(window, "WebAssembly", { value: undefined }));
+      await page.goto(server.url + "?lang=fr");
+      await page.locator("#failed").waitFor({ state: "visible", timeout: 15000 });
+      assert.match(await page.locator("#failed p").textContent(), /^Ce navigateur ne peut pas faire tourner le jeu/);
+      assert.equal(await page.locator("#failed button").textContent(), "Réessayer");
+    } finally {
+      await context.close();
+    }
+  });
 });
 
 describe("the house video", () => {
