@@ -116,7 +116,7 @@ TEST_F(AdsTest, TheHouseVideoSpeaksTheSystemLanguage) {
            Case{"it", "Vortello\n\nGira la bottiglia, scegli obbligo o verità, e ridete insieme.",
                 "Il video finisce tra 5", "Salta"},
            Case{"fr", "Vortello\n\nFais tourner la bouteille, choisis action ou vérité, et riez ensemble.",
-                "La vidéo se termine dans 5", "Passer"},
+                "Fin de la vidéo dans 5", "Passer"},
            Case{"en", "Vortello\n\nSpin the bottle, pick dare or truth, and laugh together.", "Video ends in 5",
                 "Skip"},
        }) {

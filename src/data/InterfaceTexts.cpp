@@ -33,7 +33,7 @@ constexpr HouseVideoTexts VIDEO_IT = {
 
 constexpr HouseVideoTexts VIDEO_FR = {
     .card = "Vortello\n\nFais tourner la bouteille, choisis action ou vérité, et riez ensemble.",
-    .endsIn = "La vidéo se termine dans ",
+    .endsIn = "Fin de la vidéo dans ",
     .skip = "Passer",
 };
 

@@ -552,7 +552,7 @@ describe("the house video", () => {
   test("speaks the group's language", async () => {
     const { context, page } = await open(PHONE);
     try {
-      for (const [lang, countdown, skip] of [["it", "Il video finisce tra ", "Salta"], ["fr", "La vidéo se termine dans ", "Passer"]]) {
+      for (const [lang, countdown, skip] of [["it", "Il video finisce tra ", "Salta"], ["fr", "Fin de la vidéo dans ", "Passer"]]) {
         await page.goto(server.url + `?lang=${lang}&scene=Game&ad-ready=0.2&ad-interval=1&ad-length=3`);
         await loaded(page);
         await waitFor(page, `the start-up video in ${lang}`, (els) =>
