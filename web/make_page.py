@@ -30,13 +30,9 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 # The order of loading: what the splash draws comes with the program and the font (tier 0), the
-# title menu's files next (1), the rest while the menu shows (2).
+# title menu's files next (1), the rest after them (2).
 SPLASH = re.compile(r"^(Backgrounds/splash|GUI/Textures/splash)$")
 LATER = re.compile(r"^(Backgrounds/game|Models/|Ads/|Sounds/spin)")
-
-
-def tier(path):
-    return 0 if SPLASH.match(path) else 2 if LATER.match(path) else 1
 # Big painted pictures lose nothing visible as lossy WebP; the skin's small pieces, cut into
 # nine slices, stay exact (lossless).
 LOSSY_FROM_BYTES = 20000
@@ -48,6 +44,10 @@ LOGO_WIDTH = 384
 # punctuation and currency signs. The browser's fonts draw anything else (emoji among them).
 TYPED_RANGES = [(0x20, 0x7E), (0xA0, 0x24F), (0x370, 0x3FF), (0x400, 0x4FF), (0x2000, 0x206F), (0x20A0, 0x20CF)]
 COMPRESSED = {".html", ".js", ".css", ".json", ".wasm", ".webmanifest", ".svg", ".txt", ".copyright"}
+
+
+def tier(path):
+    return 0 if SPLASH.match(path) else 2 if LATER.match(path) else 1
 
 
 def digest(data):
