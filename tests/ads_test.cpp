@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "gui/Gui.h"
+#include "scenes/GameScenes.h"
 
 using engine::Ads;
 using engine::ShowResult;
@@ -103,4 +104,37 @@ TEST_F(AdsTest, ForcedReadinessAndAForcedResult) {
   Ads::ForceReady(Ads::DEFAULT_PLACEMENT, false);
   Ads::Show(Ads::DEFAULT_PLACEMENT, Into(results));
   EXPECT_EQ(results.back(), ShowResult::Failed);
+}
+
+TEST_F(AdsTest, TheHouseVideoSpeaksTheSystemLanguage) {
+  // The game's scenes bring the texts in the game's languages.
+  RegisterScenes();
+  struct Case {
+    const char* language;
+    const char* card;
+    const char* countdown;
+    const char* skip;
+  };
+  for (const Case& c : {
+           Case{"it", "Vortello\n\nGira la bottiglia, scegli obbligo o verità, e ridete insieme.",
+                "Il video finisce tra 5", "Salta"},
+           Case{"fr", "Vortello\n\nFais tourner la bouteille, choisis action ou vérité, et riez ensemble.",
+                "Fin de la vidéo dans 5", "Passer"},
+           Case{"en", "Vortello\n\nSpin the bottle, pick dare or truth, and laugh together.", "Video ends in 5",
+                "Skip"},
+       }) {
+    SCOPED_TRACE(c.language);
+    world->SetSystemLanguage(c.language);
+    Ads::ForceReady(Ads::REWARDED_PLACEMENT, true);
+    Ads::Show(Ads::REWARDED_PLACEMENT, nullptr);
+    Frames(1);
+    std::vector<std::string> texts;
+    for (const gui::Element& e : gui::LastElements()) {
+      if (e.window == Ads::VIDEO_WINDOW_ID && !e.text.empty()) texts.push_back(e.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{c.card, c.countdown, c.skip}));
+    Ads::ForceNextResult(ShowResult::Skipped);
+    Frames(1);
+    EXPECT_FALSE(Ads::IsShowing());
+  }
 }

@@ -1,5 +1,5 @@
-// The page's half of the web backend (src/platform/web): it loads the pictures, sounds and font
-// before the first frame, owns the canvas, turns the browser's events into the game's, and
+// The page's half of the web backend (src/platform/web): it shows the splash while the program,
+// the font and the pictures arrive, owns the canvas, turns the browser's events into the game's, and
 // offers the functions that the backend's EM_JS calls reach as window.vortelloPage.
 //
 // Sections: loading; screen and drawing (with the turn of a portrait page); input; sound; device
@@ -13,6 +13,9 @@
   const typing = document.getElementById("typing");
   const spinnerElement = document.getElementById("spinner");
   const goodbyeElement = document.getElementById("goodbye");
+  const failedElement = document.getElementById("failed");
+  const doneElement = document.getElementById("done");
+  const bytesElement = document.getElementById("bytes");
   const params = new URLSearchParams(location.search);
 
   // The game's clear colour, as on the desktop.
@@ -20,13 +23,19 @@
   // The family the web font is registered under, and what draws when it failed to load.
   const FAMILY = "VortelloFont";
   const FALLBACK_FONT = "bold {size}px sans-serif";
-  // At most this many log lines are kept for the test hook.
+  // The test hook keeps at most this many log lines, and this many UTF-16 units of them.
   const LOG_LIMIT = 2000;
+  const LOG_CHARS = 256 * 1024;
+  // The canvas's drawing buffer has at most this many pixels per CSS pixel: on a 3x phone the
+  // game's style bands then read at the size of a 2x one, with 2.25 x fewer pixels to draw.
+  // The page's ?max-density=N sets another.
+  const MAX_DENSITY = Number(params.get("max-density")) > 0 ? Number(params.get("max-density")) : 2;
   // Typed text goes to the game in pieces of at most this many UTF-16 units (the backend's
   // buffer takes 512 bytes).
   const TEXT_CHUNK = 100;
 
   const logLines = [];
+  let logChars = 0;
   const images = []; // { image, width, height }
   const imageIds = new Map();
   const sounds = []; // { buffer }
@@ -37,11 +46,108 @@
 
   function log(error, line) {
     logLines.push({ level: error ? "error" : "info", text: line });
-    if (logLines.length > LOG_LIMIT) logLines.shift();
+    logChars += line.length;
+    while (logLines.length > LOG_LIMIT || (logChars > LOG_CHARS && logLines.length > 1)) logChars -= logLines.shift().text.length;
     (error ? console.error : console.info)(line);
   }
 
   // --- Loading ---------------------------------------------------------------------------------
+  // The page carries the list of what it loads (web/make_page.py writes it): each file under its
+  // content's name, with its size, so that every picture and sound has its id and size before
+  // it arrives. The program, the font and what the splash draws come first (tier 0), counted on
+  // the splash's bar; the title menu's files follow (tier 1) while the splash plays, then the
+  // rest (tier 2). A screen waits (the spinner shows) until the pictures it draws have arrived.
+
+  const LOADS = JSON.parse(document.getElementById("loads").textContent);
+
+  // A file that did not arrive, or a browser that cannot run the game: the splash says so in
+  // the browser's language, with a button to try again.
+  const FAILED = {
+    it: {
+      file: "Il gioco non si è caricato: un file non è arrivato. Controlla la connessione e riprova.",
+      storage: "Il browser ha rifiutato lo spazio al gioco. Consenti i dati dei siti per questa pagina e riprova.",
+      wasm: "Questo browser non può far girare il gioco (manca WebAssembly). Prova un browser aggiornato.",
+      stopped: "Il gioco si è fermato per un errore.",
+      retry: "Riprova",
+    },
+    fr: {
+      file: "Le jeu ne s'est pas chargé : un fichier n'est pas arrivé. Vérifiez la connexion et réessayez.",
+      storage: "Le navigateur a refusé son stockage au jeu. Autorisez les données de site pour cette page et réessayez.",
+      wasm: "Ce navigateur ne peut pas faire tourner le jeu (WebAssembly manque). Essayez un navigateur récent.",
+      stopped: "Le jeu s'est arrêté à cause d'une erreur.",
+      retry: "Réessayer",
+    },
+    en: {
+      file: "The game did not load: a file did not arrive. Check the connection and try again.",
+      storage: "The browser refused the game its storage. Allow site data for this page and try again.",
+      wasm: "This browser cannot run the game (it has no WebAssembly). Try a current browser.",
+      stopped: "The game stopped because of an error.",
+      retry: "Try again",
+    },
+  };
+  let failedWith = null;
+  function fail(why, detail) {
+    log(true, "The game cannot start (" + why + "): " + detail);
+    if (failedWith) return;
+    failedWith = why;
+    const words = FAILED[language().slice(0, 2).toLowerCase()] || FAILED.en;
+    failedElement.querySelector("p").textContent = words[why];
+    failedElement.querySelector("button").textContent = words.retry;
+    document.body.classList.add("failed");
+    spinnerElement.classList.remove("on");
+  }
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    fail("wasm", "this browser has no WebAssembly");
+    return;
+  }
+  const why = (e) => (e && (e.name === "QuotaExceededError" || e.name === "SecurityError") ? "storage" : "file");
+
+  // The splash's bar: the bytes of what comes first.
+  const TIERS = 3;
+  const firstLoads = (list) => list.filter((entry) => entry.tier === 0);
+  const wanted = [LOADS.wasm, LOADS.program, ...LOADS.fonts, ...firstLoads(LOADS.pictures), ...firstLoads(LOADS.sounds)]
+    .reduce((sum, entry) => sum + entry.bytes, 0);
+  let arrivedBytes = 0;
+  function progress(bytes) {
+    arrivedBytes += bytes;
+    const part = Math.min(1, arrivedBytes / Math.max(1, wanted));
+    doneElement.style.width = (part * 100).toFixed(1) + "%";
+    bytesElement.textContent = Math.round(Math.min(arrivedBytes, wanted) / 1024) + " / " + Math.round(wanted / 1024) + " KiB";
+  }
+  progress(0);
+
+  // A file's bytes, counted on the bar as they arrive when `counted`.
+  async function fetchBytes(entry, counted) {
+    let response;
+    try {
+      response = await fetch(entry.url);
+    } catch (e) {
+      throw Object.assign(new Error(entry.url + " (" + e.message + ")"), { kind: why(e) });
+    }
+    if (!response.ok) throw Object.assign(new Error(entry.url + " (HTTP " + response.status + ")"), { kind: "file" });
+    if (!counted || !response.body || !response.body.getReader) {
+      const bytes = await response.arrayBuffer();
+      if (counted) progress(bytes.byteLength);
+      return bytes;
+    }
+    const reader = response.body.getReader();
+    const parts = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+      progress(value.length);
+    }
+    const all = new Uint8Array(length);
+    let at = 0;
+    for (const part of parts) {
+      all.set(part, at);
+      at += part.length;
+    }
+    return all.buffer;
+  }
 
   const AudioContextClass = window.AudioContext || window.webkitAudioContext;
   let audio = null;
@@ -59,64 +165,81 @@
     });
   }
 
-  async function loadPicture(path) {
-    const image = new Image();
-    image.src = "assets/" + path + ".png";
-    await image.decode();
-    imageIds.set(path, images.length);
-    images.push({ image, width: image.naturalWidth, height: image.naturalHeight });
+  for (const entry of LOADS.pictures) {
+    imageIds.set(entry.path, images.length);
+    images.push({ image: null, arrived: false, width: entry.width, height: entry.height });
   }
-
-  async function loadSound(path) {
-    if (!audio) return;
-    const response = await fetch("assets/" + path + ".wav");
-    if (!response.ok) throw new Error("HTTP " + response.status);
-    const buffer = await decodeSound(await response.arrayBuffer());
-    soundIds.set(path, sounds.length);
-    sounds.push({ buffer });
+  for (const entry of LOADS.sounds) {
+    soundIds.set(entry.path, sounds.length);
+    sounds.push({ buffer: null, seconds: entry.seconds });
   }
+  let picturesToCome = images.length;
 
-  async function loadFont(path) {
-    const family = FAMILY + fonts.length;
-    const face = new FontFace(family, "url(assets/" + path + ".ttf)");
-    await face.load();
-    document.fonts.add(face);
-    fontIds.set(path, fonts.length);
-    fonts.push(family);
-  }
-
-  // Everything the game loads, before its first frame. A file that fails is logged and left
-  // out: the game then draws or plays nothing for it, as for any missing resource.
-  async function loadAssets() {
-    let list;
+  async function loadPicture(entry, counted) {
+    const picture = images[imageIds.get(entry.path)];
+    const bytes = await fetchBytes(entry, counted);
     try {
-      const response = await fetch("assets.json");
-      if (!response.ok) throw new Error("HTTP " + response.status);
-      list = await response.json();
+      picture.image = await createImageBitmap(new Blob([bytes], { type: "image/webp" }));
     } catch (e) {
-      log(true, "Cannot read the list of pictures and sounds (assets.json: " + e.message + "); the game shows none");
-      return;
-    }
-    const jobs = [];
-    const each = (paths, load, kind) => {
-      for (const path of paths || []) {
-        jobs.push(load(path).catch((e) => log(true, "Cannot load the " + kind + " " + path + " (" + e + ")")));
+      // Without createImageBitmap: the same file again, from the browser's cache.
+      try {
+        const image = new Image();
+        image.src = entry.url;
+        await image.decode();
+        picture.image = image;
+      } catch (again) {
+        log(true, "Cannot decode the picture " + entry.path + " (" + again + "); it is not drawn");
       }
-    };
-    each(list.pictures, loadPicture, "picture");
-    each(list.sounds, loadSound, "sound");
-    // Fonts one after another, so that their ids follow the list.
-    jobs.push(
-      (async () => {
-        for (const path of list.fonts || []) {
-          await loadFont(path).catch((e) => log(true, "Cannot load the font " + path + " (" + e + "); a system font is used"));
-        }
-      })()
-    );
-    await Promise.all(jobs);
+    }
+    picture.arrived = true;
+    picturesToCome--;
   }
 
-  const loaded = loadAssets();
+  async function loadSound(entry, counted) {
+    const bytes = await fetchBytes(entry, counted);
+    if (!audio) return;
+    try {
+      sounds[soundIds.get(entry.path)].buffer = await decodeSound(bytes);
+    } catch (e) {
+      log(true, "Cannot decode the sound " + entry.path + " (" + e + "); it stays silent");
+    }
+  }
+
+  async function loadFont(entry) {
+    const bytes = await fetchBytes(entry, true);
+    const family = FAMILY + fonts.length;
+    try {
+      const face = new FontFace(family, bytes);
+      await face.load();
+      document.fonts.add(face);
+      fontIds.set(entry.path, fonts.length);
+      fonts.push(family);
+    } catch (e) {
+      log(true, "Cannot read the font " + entry.path + " (" + e + "); a system font is used");
+    }
+  }
+
+  const failing = (promise) =>
+    promise.catch((e) => {
+      fail(e.kind || "file", e.message);
+      throw e;
+    });
+  const wasmBytes = failing(fetchBytes(LOADS.wasm, true));
+  // Fonts one after another, so that their ids follow the list; the game measures text with
+  // them, so it starts after them.
+  const fontsLoaded = failing(
+    (async () => {
+      for (const entry of LOADS.fonts) await loadFont(entry);
+    })()
+  );
+  const loadTier = (tier) =>
+    Promise.all([
+      ...LOADS.pictures.filter((e) => e.tier === tier).map((e) => failing(loadPicture(e, tier === 0))),
+      ...LOADS.sounds.filter((e) => e.tier === tier).map((e) => failing(loadSound(e, tier === 0))),
+    ]);
+  let everything = Promise.resolve();
+  for (let tier = 0; tier < TIERS; tier++) everything = everything.then(() => loadTier(tier));
+  everything.catch(() => {}); // failed already
 
   // --- Screen and drawing ------------------------------------------------------------------------
 
@@ -160,7 +283,7 @@
   // turn, so it is landscape on a turned page.
   function screen() {
     followOrientation();
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = Math.min(window.devicePixelRatio || 1, MAX_DENSITY);
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
     if (canvas.width !== width || canvas.height !== height) {
@@ -403,6 +526,14 @@
     return c;
   }
 
+  // The activity indicator, and a screen waiting for its pictures; the splash stands for both
+  // before the first frame.
+  let indicator = false;
+  let waiting = false;
+  function showSpinner() {
+    spinnerElement.classList.toggle("on", (indicator || waiting) && firstFrame !== null && !failedWith && !stopped);
+  }
+
   // --- Device services ---------------------------------------------------------------------------
 
   let wantAwake = false;
@@ -466,7 +597,11 @@
         ctx.restore();
         clipDepth--;
       }
-      if (firstFrame === null) firstFrame = performance.now();
+      if (firstFrame === null) {
+        firstFrame = performance.now();
+        document.body.classList.add("playing");
+        showSpinner();
+      }
     },
     fill(x, y, w, h, r, g, b, a, rotation, px, py) {
       const turned = turn(rotation, px, py);
@@ -476,7 +611,7 @@
     },
     image(id, sx, sy, sw, sh, x, y, w, h, alpha, rotation, px, py) {
       const picture = images[id];
-      if (!picture || alpha <= 0) return;
+      if (!picture || !picture.image || alpha <= 0) return;
       const turned = turn(rotation, px, py);
       ctx.globalAlpha = Math.min(1, alpha);
       ctx.drawImage(picture.image, sx, sy, sw, sh, x, y, w, h);
@@ -507,6 +642,14 @@
 
     imageId: (path) => (imageIds.has(path) ? imageIds.get(path) : -1),
     imageSize: (id) => [images[id].width, images[id].height],
+    allPicturesArrived: () => picturesToCome === 0,
+    pictureArrived: (id) => !images[id] || images[id].arrived,
+    // A frame that would draw a picture not yet here is not drawn: the last one stays, under
+    // the spinner.
+    waiting(on) {
+      waiting = on;
+      showSpinner();
+    },
     fontId: (path) => (fontIds.has(path) ? fontIds.get(path) : -1),
     advance(font, size, codePoint) {
       measure.font = fontString(font, size);
@@ -518,9 +661,9 @@
 
     hasAudio: () => audio !== null,
     soundId: (path) => (soundIds.has(path) ? soundIds.get(path) : -1),
-    soundSeconds: (id) => sounds[id].buffer.duration,
+    soundSeconds: (id) => sounds[id].seconds,
     playSound(number, id, muted) {
-      if (!audio || !sounds[id]) return;
+      if (!audio || !sounds[id] || !sounds[id].buffer) return;
       const c = channel(number);
       if (c.source) {
         try {
@@ -558,7 +701,10 @@
       if (on) requestWakeLock();
       else releaseWakeLock();
     },
-    spinner: (on) => spinnerElement.classList.toggle("on", on),
+    spinner(on) {
+      indicator = on;
+      showSpinner();
+    },
     textInput(on) {
       typingWanted = on;
       if (!on && document.activeElement === typing) typing.blur();
@@ -584,6 +730,7 @@
   };
 
   goodbyeElement.querySelector("button").addEventListener("click", () => location.reload());
+  failedElement.querySelector("button").addEventListener("click", () => location.reload());
 
   // --- Test hook -----------------------------------------------------------------------------------
   // For the browser test, and for anyone curious at the console: the same JSON lines as the
@@ -598,23 +745,40 @@
   // --- The program -------------------------------------------------------------------------------
 
   window.Module = {
-    // main waits for the pictures, sounds and font.
+    // main waits for the font; pictures and sounds come as they may.
     preRun: [
       () => {
-        Module.addRunDependency("vortello-assets");
-        loaded.then(() => Module.removeRunDependency("vortello-assets"));
+        Module.addRunDependency("vortello-fonts");
+        fontsLoaded.then(() => Module.removeRunDependency("vortello-fonts"), () => {});
       },
     ],
+    // The program's bytes come through the splash's bar.
+    instantiateWasm(imports, receive) {
+      wasmBytes
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receive(result.instance, result.module))
+        .catch((e) => fail(e.kind || "wasm", "the program does not start (" + e + ")"));
+      return {};
+    },
     print: (line) => console.info(line),
     printErr: (line) => console.error(line),
     onAbort(what) {
-      log(true, "The game stopped: " + what);
-      document.body.classList.add("failed");
+      fail("stopped", "the game stopped: " + what);
     },
   };
+  const program = document.createElement("script");
+  program.src = LOADS.program.url;
+  program.async = true;
+  program.addEventListener("load", () => progress(LOADS.program.bytes));
+  program.addEventListener("error", () => fail("file", LOADS.program.url + " did not arrive"));
+  document.body.appendChild(program);
 
-  // Offline play once the page has been seen; browsers allow it on https and on localhost.
+  // Offline play once the page has been seen; browsers allow it on https and on localhost. The
+  // service worker is registered once everything arrived, so that it fills its cache from the
+  // browser's: nothing crosses the network twice.
   if ("serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register("sw.js").catch((e) => log(true, "No offline play: " + e.message));
+    everything
+      .then(() => navigator.serviceWorker.register("sw.js"))
+      .catch((e) => log(true, "No offline play: " + e.message));
   }
 })();

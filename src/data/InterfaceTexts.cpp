@@ -25,6 +25,24 @@ constexpr GameScreenTexts GAME_EN = {
     .truthBtnLabel = "Truth",
 };
 
+constexpr HouseVideoTexts VIDEO_IT = {
+    .card = "Vortello\n\nGira la bottiglia, scegli obbligo o verità, e ridete insieme.",
+    .endsIn = "Il video finisce tra ",
+    .skip = "Salta",
+};
+
+constexpr HouseVideoTexts VIDEO_FR = {
+    .card = "Vortello\n\nFais tourner la bouteille, choisis action ou vérité, et riez ensemble.",
+    .endsIn = "Fin de la vidéo dans ",
+    .skip = "Passer",
+};
+
+constexpr HouseVideoTexts VIDEO_EN = {
+    .card = "Vortello\n\nSpin the bottle, pick dare or truth, and laugh together.",
+    .endsIn = "Video ends in ",
+    .skip = "Skip",
+};
+
 constexpr MainMenuTexts MENU_IT = {
     .gameTitle = "Vortello!",
     .playBtnLabel = "Gioca",
@@ -160,6 +178,15 @@ const GameScreenTexts& GameScreenTextsFor(Language language) {
     case Language::English: break;
   }
   return GAME_EN;
+}
+
+const HouseVideoTexts& HouseVideoTextsFor(Language language) {
+  switch (language) {
+    case Language::Italian: return VIDEO_IT;
+    case Language::French: return VIDEO_FR;
+    case Language::English: break;
+  }
+  return VIDEO_EN;
 }
 
 const MainMenuTexts& MainMenuTextsFor(Language language) {

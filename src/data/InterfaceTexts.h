@@ -1,5 +1,5 @@
 #pragma once
-// Every interface text of the two screens in the three languages. The screens' Localization
+// Every interface text of the two screens and the house video in the three languages. The screens' Localization
 // operations copy them into their label fields; the texts are exact, trailing blanks and line
 // breaks included.
 
@@ -58,7 +58,16 @@ struct MainMenuTexts {
   std::array<std::string_view, CREDITS_LINES> creditsLabel;
 };
 
+// The house video's texts: its promotion card, the countdown (followed by the seconds left)
+// and its Skip button.
+struct HouseVideoTexts {
+  std::string_view card;
+  std::string_view endsIn;
+  std::string_view skip;
+};
+
 const GameScreenTexts& GameScreenTextsFor(Language language);
+const HouseVideoTexts& HouseVideoTextsFor(Language language);
 const MainMenuTexts& MainMenuTextsFor(Language language);
 
 // The credits' link texts, the same in every language: web addresses without their scheme and

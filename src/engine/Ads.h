@@ -34,6 +34,18 @@ class Ads {
   static void SetReadyDelay(float seconds);
   static void SetVideoLength(float seconds);
 
+  // The house video's texts: the promotion card, the countdown (followed by the seconds left)
+  // and the skip button. The game supplies them in its languages; the source is asked in every
+  // pass that draws the video, so the texts follow the system language. Without one they are
+  // English. The views must outlive the run.
+  struct VideoTexts {
+    std::string_view card;
+    std::string_view endsIn;
+    std::string_view skip;
+  };
+  using VideoTextsSource = std::function<VideoTexts()>;
+  static void SetVideoTexts(VideoTextsSource source);
+
   // For scripts and tests: a placement's readiness from now on, whatever the timers say, and
   // the result of the next video shown (it then ends at the next frame).
   static void ForceReady(std::string_view placement, bool ready);

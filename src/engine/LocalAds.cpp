@@ -18,6 +18,8 @@ namespace {
 
 constexpr float DEFAULT_READY_DELAY = 1.5f;
 constexpr float DEFAULT_VIDEO_LENGTH = 5.0f;
+constexpr Ads::VideoTexts ENGLISH_TEXTS = {"Vortello\n\nSpin the bottle, pick dare or truth, and laugh together.",
+                                           "Video ends in ", "Skip"};
 
 struct Placement {
   float readyAt = 0.0f;
@@ -39,6 +41,7 @@ struct Service {
   std::optional<Showing> showing;
   std::optional<ShowResult> nextResult;
   std::vector<Ads::ShowRequest> requests;
+  Ads::VideoTextsSource texts;
 };
 
 Service& TheService() {
@@ -83,12 +86,13 @@ void DrawVideo(int) {
       std::max(0, static_cast<int>(std::ceil(service.videoLength - (Time::Now() - service.showing->startedAt))));
   const gui::Color white{1.0f, 1.0f, 1.0f, 1.0f};
   int big = std::max(16, static_cast<int>(h * 0.06f));
-  gui::Box({w * 0.15f, h * 0.15f, w * 0.7f, h * 0.6f},
-           "Vortello\n\nSpin the bottle, pick dare or truth, and laugh together.",
+  // In the group's language, as every other text.
+  const Ads::VideoTexts texts = service.texts ? service.texts() : ENGLISH_TEXTS;
+  gui::Box({w * 0.15f, h * 0.15f, w * 0.7f, h * 0.6f}, texts.card,
            VideoStyle("Ads/card", gui::Anchor::MiddleCenter, big, white));
-  gui::Label({w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f}, "Video ends in " + std::to_string(remaining),
+  gui::Label({w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f}, std::string(texts.endsIn) + std::to_string(remaining),
              VideoStyle("", gui::Anchor::MiddleLeft, big * 2 / 3, white));
-  if (gui::Button({w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f}, "Skip",
+  if (gui::Button({w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f}, texts.skip,
                   VideoStyle("Ads/skip", gui::Anchor::MiddleCenter, big * 2 / 3, white))) {
     Finish(ShowResult::Skipped);
   }
@@ -128,6 +132,8 @@ bool Ads::IsShowing() { return TheService().showing.has_value(); }
 void Ads::SetReadyDelay(float seconds) { TheService().readyDelay = seconds; }
 
 void Ads::SetVideoLength(float seconds) { TheService().videoLength = seconds; }
+
+void Ads::SetVideoTexts(VideoTextsSource source) { TheService().texts = std::move(source); }
 
 void Ads::ForceReady(std::string_view placement, bool ready) { PlacementOf(placement).forced = ready; }
 

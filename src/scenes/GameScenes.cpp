@@ -1,6 +1,9 @@
 #include "scenes/GameScenes.h"
 
 #include "data/GameSettings.h"
+#include "data/InterfaceTexts.h"
+#include "data/Language.h"
+#include "engine/Ads.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Resources.h"
@@ -41,6 +44,10 @@ engine::Object& AddScreenObject(engine::SceneContent& scene, const char* name) {
 }  // namespace
 
 void RegisterScenes(const SceneOptions& options) {
+  engine::Ads::SetVideoTexts([] {
+    const HouseVideoTexts& texts = HouseVideoTextsFor(CurrentLanguage());
+    return engine::Ads::VideoTexts{texts.card, texts.endsIn, texts.skip};
+  });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[0]), [](engine::SceneContent& scene) {
     AddCamera(scene, "Backgrounds/splash");
     engine::Object& splash = scene.AddObject("Splash");

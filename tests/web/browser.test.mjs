@@ -7,11 +7,13 @@
 // screenshots (docs/ for the README).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { accessSync, constants, readFileSync } from "node:fs";
-import { delimiter, dirname, join, resolve } from "node:path";
+import { accessSync, cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { serve } from "./serve.mjs";
+import { serve } from "../../web/serve.mjs";
+import { launch } from "./browser.mjs";
+import { describeVisit, firstVisit, PHONE } from "./firstvisit.mjs";
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const ROOT = resolve(HERE, "../..");
@@ -20,40 +22,23 @@ const SCREENSHOTS = process.env.VORTELLO_SCREENSHOTS ? resolve(process.env.VORTE
 const ENGLISH_DARES = readFileSync(join(ROOT, "src/data/sentences/en/dares.txt"), "utf8").split("\n").filter(Boolean);
 const NO_REPEAT_KEY = "vortello/Friends Dares to hide ENG";
 
-const PHONE = { name: "412x915", viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const DESKTOP = { name: "1280x720", viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 
 // --- The browser and the page ------------------------------------------------------------------
 
-function chromiumOnPath() {
-  for (const dir of (process.env.PATH || "").split(delimiter)) {
-    const file = join(dir, "chromium");
-    try {
-      accessSync(file, constants.X_OK);
-      return file;
-    } catch {
-      // not here
-    }
-  }
-  throw new Error("chromium is not on PATH: run tools/setup (it installs Debian's chromium)");
-}
+// The start-up and rewarded videos where they are not under test: short, and soon ready.
+const QUICK_VIDEO = "?ad-length=0.5&ad-ready=0.2";
+// Today's figures of a cold first visit on slow 4G before the page was made light (the page of
+// commit 0e3a47c), for the report.
+const BEFORE = "HTML splash none, first frame 15.96 s, title menu tappable 19.05 s; 3014 KiB before the first frame, 6195 KiB in the whole first visit";
 
 let browser;
 let server;
 
 before(async () => {
-  accessSync(join(WEB_DIR, "vortello.wasm"));
+  accessSync(join(WEB_DIR, "index.html"));
   server = await serve(WEB_DIR);
-  const args = [
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-  ];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  browser = await chromium.launch({ executablePath: chromiumOnPath(), headless: true, args });
+  browser = await launch();
 });
 
 after(async () => {
@@ -98,6 +83,13 @@ async function waitFor(page, what, find, timeout = 15000) {
   }
 }
 
+// Polls an asynchronous condition of the page.
+async function until(what, condition, timeout = 30000) {
+  for (const end = Date.now() + timeout; !(await condition()); await new Promise((done) => setTimeout(done, 100))) {
+    if (Date.now() > end) throw new Error(`${what}: not within ${timeout} ms`);
+  }
+}
+
 async function waitScene(page, name, timeout = 15000) {
   await page.waitForFunction((n) => window.vortelloScene() === n, name, { timeout });
 }
@@ -110,7 +102,7 @@ const enabled = (e) => e && e.color[0] === 1 && e.color[1] === 1 && e.color[2] =
 // pixels. A page taller than wide shows the canvas turned a quarter clockwise: its left edge
 // along the top of the page, its top edge along the right.
 function onPage(page, [x, y]) {
-  const ratio = page.shape.deviceScaleFactor;
+  const ratio = Math.min(page.shape.deviceScaleFactor, page.maxDensity || 2);
   const { width, height } = page.viewportSize();
   return height > width ? [width - y / ratio, x / ratio] : [x / ratio, y / ratio];
 }
@@ -210,8 +202,8 @@ async function downloads(page) {
   return page.evaluate(() => {
     const kinds = {};
     const add = (name, bytes) => {
-      const kind = /\.wasm$/.test(name) ? "wasm" : /\.js$/.test(name) ? "script" : /\.png$/.test(name) ? "pictures"
-        : /\.wav$/.test(name) ? "sounds" : /\.ttf$/.test(name) ? "font" : "page";
+      const kind = /\.wasm$/.test(name) ? "wasm" : /\.js$/.test(name) ? "script" : /\.webp$/.test(name) ? "pictures"
+        : /\.mp3$/.test(name) ? "sounds" : /\.woff2$/.test(name) ? "font" : "page";
       kinds[kind] = (kinds[kind] || 0) + bytes;
     };
     for (const e of performance.getEntriesByType("navigation")) add(e.name, e.encodedBodySize);
@@ -221,6 +213,8 @@ async function downloads(page) {
   });
 }
 
+// The cases are independent (a fresh profile each) and run side by side.
+describe("the page", { concurrency: true }, () => {
 for (const shape of [PHONE, DESKTOP]) {
   describe(`at ${shape.name}`, () => {
     test("a whole turn by taps, then a reload that keeps the no-repeat list", async () => {
@@ -308,7 +302,7 @@ describe("the editor", () => {
     const { context, page } = await open(PHONE);
     const sentence = "Sing a song à la française!";
     try {
-      await page.goto(server.url);
+      await page.goto(server.url + QUICK_VIDEO);
       await loaded(page);
       await waitScene(page, "Main Menu");
       // Customize turns enabled once a rewarded video is ready.
@@ -372,7 +366,7 @@ describe("bad local storage", () => {
   test("a damaged entry and a full storage: one line each, and the game plays on", async () => {
     const { context, page } = await open(PHONE);
     try {
-      await page.goto(server.url);
+      await page.goto(server.url + QUICK_VIDEO);
       await loaded(page);
       // The menu saves the game's version; without it the menu would clear the store first.
       await waitScene(page, "Main Menu");
@@ -410,4 +404,200 @@ describe("bad local storage", () => {
       await context.close();
     }
   });
+});
+
+describe("a phone's first visit on slow 4G", () => {
+  test("the splash before any picture, font or program byte, each file over the network once, then offline", async () => {
+    const own = await serve(WEB_DIR);
+    const { name, ...options } = PHONE;
+    const context = await browser.newContext({ ...options, locale: "en-US" });
+    try {
+      const visit = await firstVisit(context, own.url + QUICK_VIDEO, own.requests);
+      const { page } = visit;
+      page.shape = PHONE;
+      report(`first visit, ${PHONE.name} on slow 4G: ${describeVisit(visit)}`);
+      report(`  before this page was made light: ${BEFORE}`);
+
+      assert.ok(visit.splash !== null, "the page's own splash was painted");
+      const heavy = visit.resources.filter((r) => /\.(webp|woff2|wasm|mp3)$/.test(r.path));
+      const firstByte = Math.min(...heavy.map((r) => r.responseStart));
+      assert.ok(visit.splash < firstByte, `the splash (${visit.splash} ms) before the first picture, font or program byte (${firstByte} ms)`);
+      assert.ok(visit.frame > visit.splash && visit.menu >= visit.frame, "then the game's first frame, then the title menu");
+
+      // Each file crossed the network once; the offline cache holds them all.
+      const fetched = visit.requests.filter((r) => r.status === 200).map((r) => r.path);
+      const twice = fetched.filter((path, i) => fetched.indexOf(path) !== i);
+      assert.deepEqual(twice, [], "no file fetched twice");
+      assert.ok(visit.firstVisitBytes <= 1.1 * visit.distinctBytes);
+      assert.ok(visit.beforeFrame <= 700 * 1024, `${visit.beforeFrame} bytes before the first frame`);
+      const kept = await page.evaluate(async () => {
+        const names = await caches.keys();
+        return { names, files: names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0 };
+      });
+      const version = await page.evaluate(() => document.querySelector('meta[name="vortello-version"]').content);
+      assert.deepEqual(kept.names, [`vortello-${version}`]);
+      const worker = readFileSync(join(WEB_DIR, "sw.js"), "utf8");
+      const files = JSON.parse(worker.slice(worker.indexOf("const FILES = ") + 14, worker.indexOf(";\n", worker.indexOf("const FILES = "))));
+      assert.equal(kept.files, files.length, "every file of the build kept offline");
+
+      await context.setOffline(true);
+      await page.reload();
+      await loaded(page);
+      assert.ok(ENGLISH_DARES.includes(await playTurn(page)));
+    } finally {
+      await context.close();
+      await own.close();
+    }
+  });
+});
+
+describe("a new build", () => {
+  test("replaces the first at the next start, and a page never mixes the two", async () => {
+    // A copy of the build, served, then replaced by a second build: a new page script under its
+    // new name, and a new version in the page and the service worker.
+    const dir = mkdtempSync(join(process.env.TMPDIR || tmpdir(), "vortello-build-"));
+    cpSync(WEB_DIR, dir, { recursive: true });
+    const own = await serve(dir);
+    const { name, ...options } = PHONE;
+    const context = await browser.newContext({ ...options, locale: "en-US" });
+    const versionOf = (page) => page.evaluate(() => document.querySelector('meta[name="vortello-version"]').content);
+    try {
+      const first = await context.newPage();
+      await first.goto(own.url + QUICK_VIDEO);
+      await first.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+      const version = await versionOf(first);
+
+      const second = version.split("").reverse().join("");
+      const oldScript = readdirSync(dir).find((f) => /^page\.[0-9a-f]{12}\.js$/.test(f));
+      const newScript = "page.0123456789ab.js";
+      for (const f of readdirSync(dir).filter((f) => f.startsWith(oldScript))) rmSync(join(dir, f));
+      writeFileSync(join(dir, newScript), readFileSync(join(WEB_DIR, oldScript), "utf8") + "\n// the second build\n");
+      for (const file of ["index.html", "sw.js"]) {
+        for (const f of readdirSync(dir).filter((f) => f.startsWith(file + "."))) rmSync(join(dir, f));
+        const text = readFileSync(join(WEB_DIR, file), "utf8").replaceAll(version, second).replaceAll(oldScript, newScript);
+        writeFileSync(join(dir, file + ".tmp"), text);
+        renameSync(join(dir, file + ".tmp"), join(dir, file));
+      }
+      const served = own.requests.length;
+
+      // The second build installs while a page of the first is open, and waits. (The update is
+      // asked for from a page without the game: chromium holds an update back for a minute
+      // while a client runs the game's frames.)
+      await first.goto(own.url + "manifest.webmanifest");
+      await first.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      await until("the second build installed, waiting", () =>
+        first.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null));
+      // A page started meanwhile is of the first build, whole, from its cache.
+      let page = await context.newPage();
+      await page.goto(own.url + QUICK_VIDEO);
+      await loaded(page);
+      assert.equal(await versionOf(page), version);
+      const meanwhile = own.requests.slice(served);
+      assert.ok(!meanwhile.some((r) => r.path.includes(oldScript)), "the first build's pages took nothing from the network");
+      // (The browser's own favicon.ico, asked for beside the manifest, is none of the game's.)
+      assert.deepEqual(meanwhile.filter((r) => r.status >= 400 && r.path !== "/favicon.ico"), [], "nothing asked for that the server lacks");
+      await page.close();
+      await first.close();
+
+      // The start after: the second build alone, its page script, and only its cache.
+      page = await context.newPage();
+      await page.goto(own.url + QUICK_VIDEO);
+      await loaded(page);
+      assert.equal(await versionOf(page), second);
+      const scripts = await page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name).pathname));
+      assert.ok(scripts.includes("/" + newScript) && !scripts.includes("/" + oldScript), scripts.join(", "));
+      assert.deepEqual(await page.evaluate(() => caches.keys()), [`vortello-${second}`]);
+    } finally {
+      await context.close();
+      await own.close();
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
+});
+
+describe("a load that fails", () => {
+  test("says so in the browser's language, and its button tries again", async () => {
+    const { context, page } = await open(PHONE);
+    try {
+      await page.route(/\.wasm$/, (route) => route.fulfill({ status: 404, body: "" }));
+      await page.goto(server.url + "?lang=it");
+      await page.locator("#failed").waitFor({ state: "visible", timeout: 15000 });
+      assert.match(await page.locator("#failed p").textContent(), /^Il gioco non si è caricato/);
+      assert.equal(await page.locator("#failed button").textContent(), "Riprova");
+      assert.ok(!(await page.locator("#splash").isVisible()));
+      await page.unroute(/\.wasm$/);
+      await page.locator("#failed button").click();
+      await loaded(page);
+      await waitScene(page, "Splash");
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a browser without WebAssembly is told so", async () => {
+    const { context, page } = await open(PHONE);
+    try {
+      await page.addInitScript(() => Object.defineProperty(window, "WebAssembly", { value: undefined }));
+      await page.goto(server.url + "?lang=fr");
+      await page.locator("#failed").waitFor({ state: "visible", timeout: 15000 });
+      assert.match(await page.locator("#failed p").textContent(), /^Ce navigateur ne peut pas faire tourner le jeu/);
+      assert.equal(await page.locator("#failed button").textContent(), "Réessayer");
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("the house video", () => {
+  test("speaks the group's language", async () => {
+    const { context, page } = await open(PHONE);
+    try {
+      for (const [lang, countdown, skip] of [["it", "Il video finisce tra ", "Salta"], ["fr", "Fin de la vidéo dans ", "Passer"]]) {
+        await page.goto(server.url + `?lang=${lang}&scene=Game&ad-ready=0.2&ad-interval=1&ad-length=3`);
+        await loaded(page);
+        await waitFor(page, `the start-up video in ${lang}`, (els) =>
+          els.some((e) => e.text.startsWith(countdown)) && button(skip)(els));
+      }
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("the drawing buffer", () => {
+  test("has at most 2 pixels a CSS pixel, or what the page's setting gives", async () => {
+    const shapes = [
+      { name: "360x640", viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      { name: "412x915", viewport: { width: 412, height: 915 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      { name: "1024x768", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    ];
+    for (const shape of shapes) {
+      for (const maxDensity of shape.deviceScaleFactor > 2 ? [3, 2] : [2]) {
+        const { context, page } = await open(shape);
+        try {
+          await page.goto(server.url + `?scene=Game&start-ad=off${maxDensity === 2 ? "" : `&max-density=${maxDensity}`}`);
+          await loaded(page);
+          const welcome = await waitFor(page, "the welcome text", (els) => els.find((e) => e.text === "Welcome! Click the bottle to play!"));
+          const density = Math.min(shape.deviceScaleFactor, maxDensity);
+          const { buffer, box, fps } = await page.evaluate(() => new Promise((done) => {
+            const canvas = document.getElementById("game");
+            let frames = 0;
+            const start = performance.now();
+            const count = (now) => {
+              frames++;
+              if (now - start < 2000) requestAnimationFrame(count);
+              else done({ buffer: [canvas.width, canvas.height], box: [canvas.clientWidth, canvas.clientHeight], fps: (frames * 1000) / (now - start) });
+            };
+            requestAnimationFrame(count);
+          }));
+          assert.deepEqual(buffer, box.map((side) => Math.round(side * density)), `the buffer at ${shape.name}, at most ${maxDensity}`);
+          report(`${shape.name} at ${shape.deviceScaleFactor}x, buffer ${buffer.join(" x ")} (density ${density}): ` +
+            `the sentence text ${(welcome.fontSize / density).toFixed(1)} CSS px, ${fps.toFixed(0)} frames a second`);
+        } finally {
+          await context.close();
+        }
+      }
+    }
+  });
+});
 });

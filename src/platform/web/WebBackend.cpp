@@ -6,7 +6,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <utility>
 
 #include "platform/NineSlice.h"
 #include "platform/web/LocalStorage.h"
@@ -65,6 +67,9 @@ EM_JS(int, PageImageId, (const char* path, int* size), {
   HEAP32[(size >> 2) + 1] = s[1];
   return found;
 });
+EM_JS(int, PageAllPicturesArrived, (), { return vortelloPage.allPicturesArrived() ? 1 : 0; });
+EM_JS(int, PagePictureArrived, (int image), { return vortelloPage.pictureArrived(image) ? 1 : 0; });
+EM_JS(void, PageWaiting, (int on), { vortelloPage.waiting(!!on); });
 EM_JS(int, PageFontId, (const char* path), { return vortelloPage.fontId(UTF8ToString(path)); });
 EM_JS(float, PageAdvance, (int font, int size, int codePoint), { return vortelloPage.advance(font, size, codePoint); });
 EM_JS(float, PageLineHeight, (int font, int size), { return vortelloPage.lineHeight(font, size); });
@@ -87,6 +92,9 @@ EM_JS(void, PageLog, (int error, const char* line), { vortelloPage.log(!!error, 
 // Room for one typed chunk; the page never sends more in one event.
 constexpr int TEXT_CAPACITY = 512;
 constexpr int LANGUAGE_CAPACITY = 64;
+// The measured advances kept, in bytes, each entry counted with its hash node.
+constexpr size_t ADVANCE_CACHE_BYTES = 512 * 1024;
+constexpr size_t ADVANCE_ENTRY_BYTES = sizeof(std::pair<const uint64_t, float>) + 3 * sizeof(void*);
 
 // The page's id of a resource, kept in the handle's native slot.
 std::shared_ptr<void> PageHandle(int id) { return std::make_shared<int>(id); }
@@ -151,7 +159,27 @@ void WebBackend::PollEvents(std::vector<InputEvent>& events) {
 
 // --- Drawing -----------------------------------------------------------------------------------
 
+namespace {
+
+// Whether every picture the frame draws has arrived; the page loads some while the splash plays.
+bool PicturesArrived(const DrawList& drawList) {
+  if (PageAllPicturesArrived()) return true;
+  return std::all_of(drawList.begin(), drawList.end(), [](const DrawCommand& c) {
+    bool picture = c.op == DrawOp::Image || c.op == DrawOp::NineSlice;
+    return !picture || !c.texture || !c.texture->native || PagePictureArrived(PageId(c.texture->native));
+  });
+}
+
+}  // namespace
+
 void WebBackend::Present(const DrawList& drawList) {
+  // A screen is never drawn without its pictures: the last frame stays, under the spinner.
+  bool arrived = PicturesArrived(drawList);
+  if (arrived == waitingForPictures_) {
+    waitingForPictures_ = !arrived;
+    PageWaiting(waitingForPictures_ ? 1 : 0);
+  }
+  if (!arrived) return;
   PageBeginFrame();
   int clips = 0;
   for (const DrawCommand& c : drawList) {
@@ -228,6 +256,8 @@ float WebBackend::Advance(const Font& font, int fontSize, char32_t codePoint) {
   if (it != advances_.end()) return it->second;
   int id = font ? PageId(font->native) : PageFontId(DefaultFont().c_str());
   float advance = PageAdvance(id, fontSize, static_cast<int>(codePoint));
+  // Bounded in bytes: a group typing many scripts at many sizes starts the cache anew.
+  if ((advances_.size() + 1) * ADVANCE_ENTRY_BYTES > ADVANCE_CACHE_BYTES) advances_.clear();
   advances_.emplace(key, advance);
   return advance;
 }

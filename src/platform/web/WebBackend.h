@@ -1,7 +1,9 @@
 #pragma once
 // The web backend: the game on a page in a phone's browser, built to WebAssembly. The page's
-// script (web/page.js) owns the canvas, the pictures, sounds and font it loaded before the first
-// frame, and the browser's events; this backend reaches it through small EM_JS functions.
+// script (web/page.js) owns the canvas, the pictures, sounds and font it loads (the font before
+// the first frame, pictures and sounds as they arrive), and the browser's events; this backend
+// reaches it through small EM_JS functions. A frame that would draw a picture not yet arrived is
+// not drawn: the last one stays, under the spinner.
 //
 // Implements: the screen size as the canvas size in device pixels (following rotation and
 // resizing), landscape on a portrait page too, which shows the canvas turned a quarter; pointer
@@ -66,6 +68,7 @@ class WebBackend final : public Backend {
   double start_ = 0.0;
   ScreenSize screen_;
   std::unordered_map<uint64_t, float> advances_;
+  bool waitingForPictures_ = false;
   bool textInput_ = false;
   bool quit_ = false;
 };
