@@ -1,5 +1,5 @@
 // The web page's preference store over a fake local storage: typed entries, damaged entries,
-// and the fall back to memory when the storage is unavailable or full.
+// memory when the storage is unavailable, and refused saves when it is full.
 
 #include <gtest/gtest.h>
 
@@ -115,26 +115,36 @@ TEST_F(StoreTest, DamagedEntriesReadAsAbsentAndAreLoggedOnce) {
   EXPECT_EQ(store->GetInt("i12x", 0), 12);
 }
 
-TEST_F(StoreTest, AFullStorageKeepsEverythingInMemoryWithOneLine) {
+TEST_F(StoreTest, AFullStorageRefusesEachSaveWithOneLineAndTakesThemWhenRoomReturns) {
   auto store = Open();
   store->Set("People", std::string("YYYN"));
   store->Set("Context", int32_t{1});
   fake.full = true;
-  int writes = fake.writes;
 
+  // The editor's save says it was not saved, every time, and holds nothing back itself.
+  EXPECT_FALSE(store->Save("Dares", std::string("Sing")));
+  EXPECT_FALSE(store->Save("Dares", std::string("Sing")));
+  EXPECT_EQ(store->GetString("Dares", "none"), "none");
+  // The other saves live on in memory for the run.
   EXPECT_FALSE(store->SaveOrKeep("Friends Dares to hide ENG", std::string("92")));
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_NE(log[0].find("kept in memory"), std::string::npos) << log[0];
-  EXPECT_TRUE(store->InMemory());
-
-  // What was saved before and the save that failed are both there for the rest of the run.
-  EXPECT_TRUE(store->Save("Context", int32_t{2}));
+  EXPECT_FALSE(store->SaveOrKeep("Context", int32_t{2}));
   EXPECT_EQ(store->GetString("People", ""), "YYYN");
   EXPECT_EQ(store->GetString("Friends Dares to hide ENG", ""), "92");
   EXPECT_EQ(store->GetInt("Context", 0), 2);
-  EXPECT_EQ(store->Entries().size(), 3u);
-  EXPECT_EQ(fake.writes, writes);
-  EXPECT_EQ(log.size(), 1u);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("refused to save"), std::string::npos) << log[0];
+  EXPECT_FALSE(store->InMemory());
+
+  // Room again: the next save goes through and takes what waited in memory with it.
+  fake.full = false;
+  EXPECT_TRUE(store->Save("Dares", std::string("Sing")));
+  EXPECT_EQ(fake.items["vortello/Dares"], "sSing");
+  EXPECT_EQ(fake.items["vortello/Friends Dares to hide ENG"], "s92");
+  EXPECT_EQ(fake.items["vortello/Context"], "i2");
+  // A later refusal is told again.
+  fake.full = true;
+  EXPECT_FALSE(store->Save("Dares", std::string("Sing|Bow")));
+  EXPECT_EQ(log.size(), 2u);
 }
 
 TEST_F(StoreTest, UnavailableStorageIsMemoryFromTheStart) {

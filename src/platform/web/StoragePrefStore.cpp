@@ -70,12 +70,17 @@ bool StoragePrefStore::Set(std::string_view key, const PrefValue& value) {
   if (!storage_) return memory_.Set(key, value);
   if (storage_->Set(std::string(KEY_PREFIX) + std::string(key), Encode(value))) {
     reportedKeys_.erase(std::string(key));
+    refusalReported_ = false;
     return true;
   }
-  FallBack("The browser's local storage refused to save \"" + std::string(key) +
-           "\" (full or turned off); preferences are kept in memory for this run only");
-  // The value that was refused is not taken here: the caller keeps it (the editor in its field,
-  // the other saves through PrefStore::SaveOrKeep), so that a second try does not add it twice.
+  // A refused save is not a success: the caller keeps the value (the editor in its field, the
+  // other saves through PrefStore::SaveOrKeep) and the storage is tried again at the next save,
+  // so that what is typed once room returns is really kept. One line until a save goes through.
+  if (!refusalReported_) {
+    refusalReported_ = true;
+    Report("The browser's local storage refused to save \"" + std::string(key) +
+           "\" (full or turned off); it is kept in memory for this run and tried again at the next save");
+  }
   return false;
 }
 
@@ -100,12 +105,6 @@ std::vector<PrefEntry> StoragePrefStore::Entries() {
   }
   std::sort(all.begin(), all.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
   return all;
-}
-
-void StoragePrefStore::FallBack(const std::string& why) {
-  for (PrefEntry& entry : Entries()) memory_.Set(entry.key, entry.value);
-  storage_.reset();
-  Report(why);
 }
 
 }  // namespace platform::web

@@ -49,7 +49,7 @@ class StoragePrefStore final : public PrefStore {
   bool DeleteAll() override;
   std::vector<PrefEntry> Entries() override;
 
-  // True once the store has fallen back to memory.
+  // True when the browser's storage could not be used at all: the run's values live in memory.
   bool InMemory() const { return !storage_; }
 
   // The stored text of a value: a type letter and the value ("s" text, "i" integer, "f" float,
@@ -59,15 +59,15 @@ class StoragePrefStore final : public PrefStore {
   static std::optional<PrefValue> Decode(const std::string& text);
 
  private:
-  // Moves every readable entry into memory and uses memory from now on.
-  void FallBack(const std::string& why);
   void Report(const std::string& line) const;
 
-  std::unique_ptr<KeyValueStorage> storage_;  // null once in memory
+  std::unique_ptr<KeyValueStorage> storage_;  // null when it cannot be used
   MemoryPrefStore memory_;
   StorageErrorSink errors_;
   // Keys whose damaged entry was already logged, so a value read every frame logs once.
   std::set<std::string, std::less<>> reportedKeys_;
+  // A refused save was logged and no save has gone through since.
+  bool refusalReported_ = false;
 };
 
 }  // namespace platform::web
