@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include "Desktop.h"
 #include "data/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
@@ -18,25 +19,6 @@
 #include "scenes/GameScenes.h"
 
 namespace {
-
-platform::sdl::SdlBackend* OpenDesktop(int width, int height) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  platform::sdl::SdlOptions options;
-  options.width = width;
-  options.height = height;
-  options.vsync = false;
-  options.fixedStep = true;
-  options.language = "en";
-  options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
-  std::string reason;
-  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
-  if (!backend) return nullptr;
-  platform::sdl::SdlBackend* sdl = backend.get();
-  engine::Platform::Install(std::move(backend));
-  return sdl;
-}
 
 GameGUI* SpinningGame() {
   RegisterScenes(SceneOptions::NoVideos());

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Desktop.h"
 #include "data/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
@@ -27,21 +28,7 @@ bool InstallBackend(Backend kind) {
     engine::Platform::Install(std::move(backend));
     return true;
   }
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  platform::sdl::SdlOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.vsync = false;
-  options.fixedStep = true;
-  options.language = "en";
-  options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
-  std::string reason;
-  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
-  if (!backend) return false;
-  engine::Platform::Install(std::move(backend));
-  return true;
+  return OpenDesktop(1280, 720) != nullptr;
 }
 
 std::string Mask(int64_t bytes) { return bytes == 12 ? "YYYYYYYYYYYY" : std::string(static_cast<size_t>(bytes), 'Y'); }
