@@ -31,13 +31,6 @@ std::string_view TruthToHideKey() {
                    GameSettings::FRIENDS_TRUTHS_TO_HIDE_ENG);
 }
 
-// Blanks as a person types them: ASCII white space and the Unicode spaces (no-break, the
-// typographic widths, ideographic), which a phone's keyboard may give.
-bool IsBlank(char32_t c) {
-  return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
-}
-
 bool IsValidUtf8(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     size_t start = at;
@@ -159,10 +152,10 @@ std::string GameSettings::PlayerName(std::string_view typed) {
     char32_t c = gui::text::Decode(typed, at);
     if (c == static_cast<char32_t>(PLAYER_NAME_SEPARATOR) || c == '\n' || c == '\r') continue;
     if (c == gui::text::REPLACEMENT && at - start == 1) continue;
-    if (IsBlank(c) && name.empty()) continue;
+    if (gui::text::IsBlank(c) && name.empty()) continue;
     name.append(typed.substr(start, at - start));
     ++kept;
-    if (!IsBlank(c)) contentEnd = name.size();
+    if (!gui::text::IsBlank(c)) contentEnd = name.size();
   }
   name.resize(contentEnd);
   return name;

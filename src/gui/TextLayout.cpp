@@ -13,6 +13,19 @@ namespace gui::text {
 using platform::utf8::IsContinuation;
 using platform::utf8::SequenceLength;
 
+bool IsBlank(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || c == 0x180E ||
+         (c >= 0x2000 && c <= 0x200D) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x2060 ||
+         c == 0x3000 || c == 0xFEFF;
+}
+
+bool IsBlank(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    if (!IsBlank(Decode(text, at))) return false;
+  }
+  return true;
+}
+
 size_t CountCodePoints(std::string_view text) {
   size_t count = 0;
   for (size_t at = 0; at < text.size(); ++count) Decode(text, at);

@@ -20,6 +20,11 @@ using platform::utf8::AppendValid;
 using platform::utf8::Decode;
 using platform::utf8::REPLACEMENT;
 size_t CountCodePoints(std::string_view text);
+// Blank in every script: the code points of Unicode's White_Space, and the zero-width ones that
+// draw nothing (U+180E, U+200B to U+200D, U+2060, U+FEFF).
+bool IsBlank(char32_t codePoint);
+// True when every code point of `text` is blank; an invalid byte is not.
+bool IsBlank(std::string_view text);
 // The boundary after / before the code point at `at` (clamped to the text).
 size_t NextBoundary(std::string_view text, size_t at);
 size_t PreviousBoundary(std::string_view text, size_t at);

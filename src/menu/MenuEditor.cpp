@@ -21,22 +21,6 @@ namespace {
 
 constexpr char SEPARATOR = SENTENCE_SEPARATOR;
 
-// Blank in every script: the code points of Unicode's White_Space, and the zero-width ones
-// that draw nothing (U+180E, U+200B to U+200D, U+2060, U+FEFF).
-bool IsBlankCodePoint(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || c == 0x180E ||
-         (c >= 0x2000 && c <= 0x200D) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x2060 ||
-         c == 0x3000 || c == 0xFEFF;
-}
-
-// True when every code point of `text` is blank; an invalid byte is not.
-bool IsBlank(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    if (!IsBlankCodePoint(gui::text::Decode(text, at))) return false;
-  }
-  return true;
-}
-
 // The items of a stored list, in order; the empty text gives one empty item.
 std::vector<std::string> Split(const std::string& list) {
   std::vector<std::string> items;
@@ -110,7 +94,8 @@ void MainMenu::InsertSentencesWindow(int id) {
   // A tap saves only a sentence that is not blank and has no separator, and never under an
   // open question. newSentence is the text as the last pass left it.
   auto saveCounts = [this] {
-    return !IsBlank(newSentence) && newSentence.find(SEPARATOR) == std::string::npos && !showDeleteSentenceWindow;
+    return !gui::text::IsBlank(newSentence) && newSentence.find(SEPARATOR) == std::string::npos &&
+           !showDeleteSentenceWindow;
   };
   auto saved = [this](bool written) {
     showSaveFailedLabel = !written;
