@@ -27,17 +27,72 @@ namespace {
 // The font drawn for a style without one.
 constexpr const char* DEFAULT_FONT = "GUI/Fonts/RobotoBold";
 constexpr int MIXER_CHANNELS = 16;
-// Rendered lines unused for this many frames go, once the cache holds more than its budget.
+// Rendered lines unused for this many frames go, once the cache holds more than its budget of
+// lines or bytes; over the bytes budget the least recently drawn go first.
 constexpr long TEXT_IDLE_FRAMES = 120;
 constexpr size_t TEXT_BUDGET = 512;
+constexpr size_t TEXT_BYTES_BUDGET = 16u << 20;
+// Scaled copies of pictures: one unused for this many frames goes (a size the window has left);
+// past the bytes budget the least recently drawn go first. A copy bigger than a quarter of the
+// budget is not kept: such a picture is scaled as it is drawn.
+constexpr long SCALED_IDLE_FRAMES = 120;
+constexpr size_t SCALED_BYTES_BUDGET = 32u << 20;
+// Transparent pixels around the visible part of a turned picture that are turned with it, so
+// that its smoothed edge is the same as when the whole picture turns.
+constexpr int VISIBLE_MARGIN = 2;
 constexpr Color CLEAR_COLOR{0.08f, 0.06f, 0.12f, 1.0f};
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-std::shared_ptr<void> OwnTexture(SDL_Texture* texture) {
-  return std::shared_ptr<void>(texture, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
+// What the software renderer draws a float rectangle as: its corner and size cut to whole pixels.
+SDL_Rect Truncated(const Rect& r) {
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+}
+
+size_t TextureBytes(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+
+// Drops the least recently used entries of `cache` (never one drawn in `frame`) while `bytes`
+// is over `budget`, and every entry `idle` says may go.
+template <typename Cache, typename Idle>
+void Evict(Cache& cache, size_t& bytes, size_t budget, long frame, Idle idle) {
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (idle(it->second)) {
+      bytes -= it->second.bytes;
+      SDL_DestroyTexture(it->second.texture);
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (bytes <= budget) return;
+  std::vector<std::pair<long, typename Cache::iterator>> byAge;
+  for (auto it = cache.begin(); it != cache.end(); ++it) {
+    if (it->second.lastUsed != frame) byAge.emplace_back(it->second.lastUsed, it);
+  }
+  std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [age, it] : byAge) {
+    if (bytes <= budget) break;
+    bytes -= it->second.bytes;
+    SDL_DestroyTexture(it->second.texture);
+    cache.erase(it);
+  }
+}
+
+// The renderer's own pixel format with an alpha channel: pictures in it are drawn unconverted.
+uint32_t NativeFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+      Uint32 f = info.texture_formats[i];
+      if (!SDL_ISPIXELFORMAT_FOURCC(f) && !SDL_ISPIXELFORMAT_INDEXED(f) && SDL_ISPIXELFORMAT_ALPHA(f) &&
+          SDL_BYTESPERPIXEL(f) == 4) {
+        return f;
+      }
+    }
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
 }
 
 // A white disc with soft edges, tinted when drawn: the spinner's dots.
@@ -59,6 +114,26 @@ SDL_Texture* MakeDot(SDL_Renderer* renderer) {
 }
 
 }  // namespace
+
+// A picture as the desktop keeps it: its texture, whether it has a transparent pixel, and the
+// smallest rectangle holding every pixel that is not transparent.
+struct SdlBackend::Picture {
+  SDL_Texture* texture = nullptr;
+  bool opaque = false;
+  SDL_Rect visible{};
+  Picture() = default;
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+};
+
+size_t SdlBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
+  size_t h = std::hash<const void*>{}(k.picture);
+  for (int v : {k.x, k.y, k.width, k.height, k.toWidth, k.toHeight}) h = h * 1000003u ^ static_cast<size_t>(v);
+  return h;
+}
 
 // --- Opening and closing ---------------------------------------------------------------------
 
@@ -95,6 +170,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);
+  backend->pixelFormat_ = NativeFormat(backend->renderer_);
+  // A GPU scales for nothing; the software renderer scales every pixel on every copy.
+  SDL_RendererInfo info{};
+  backend->scaleOnce_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 &&
+                        ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name) == "software");
   if (TTF_Init() != 0) {
     reason = TTF_GetError();
     return nullptr;
@@ -121,6 +201,7 @@ SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> sto
 
 SdlBackend::~SdlBackend() {
   for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
+  for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
   for (auto& [key, font] : ttf_) TTF_CloseFont(static_cast<TTF_Font*>(font));
   if (dot_) SDL_DestroyTexture(dot_);
   if (audio_) Mix_CloseAudio();
@@ -238,13 +319,15 @@ void SdlBackend::Present(const DrawList& drawList) {
   Draw(drawList);
   SDL_RenderPresent(renderer_);
   EvictText();
+  EvictScaled();
 }
 
 void SdlBackend::Draw(const DrawList& drawList) {
   SDL_SetRenderDrawColor(renderer_, Byte(CLEAR_COLOR.r), Byte(CLEAR_COLOR.g), Byte(CLEAR_COLOR.b), 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
   clips_.clear();
+  // A scene's background covers the screen: clearing under it first would be a wasted fill.
+  if (drawList.empty() || !CoversScreen(drawList.front())) SDL_RenderClear(renderer_);
   for (const DrawCommand& c : drawList) {
     switch (c.op) {
       case DrawOp::Fill: {
@@ -255,8 +338,8 @@ void SdlBackend::Draw(const DrawList& drawList) {
       }
       case DrawOp::Image:
         if (c.texture && c.texture->native) {
-          DrawImage(static_cast<SDL_Texture*>(c.texture->native.get()),
-                    {0, 0, static_cast<float>(c.texture->width), static_cast<float>(c.texture->height)}, c.rect, c);
+          DrawPicture(c.texture->native,
+                      {0, 0, static_cast<float>(c.texture->width), static_cast<float>(c.texture->height)}, c.rect, c);
         }
         break;
       case DrawOp::NineSlice: DrawNineSlice(c); break;
@@ -307,12 +390,113 @@ void SdlBackend::DrawImage(SDL_Texture* texture, const Rect& source, const Rect&
   }
 }
 
+// A loaded picture (or a piece of one) into dest: from its copy at that size where the renderer
+// scales on the CPU; turned, only its visible part.
+void SdlBackend::DrawPicture(const std::shared_ptr<void>& native, const Rect& source, const Rect& dest,
+                             const DrawCommand& c) {
+  const auto* picture = static_cast<const Picture*>(native.get());
+  SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+               static_cast<int>(source.height)};
+  SDL_Rect to = Truncated(dest);
+  if (!scaleOnce_ || to.w <= 0 || to.h <= 0) {
+    DrawImage(picture->texture, source, dest, c);
+    return;
+  }
+  bool sameSize = to.w == src.w && to.h == src.h;
+  SDL_Texture* texture = sameSize ? picture->texture : Scaled(native, src, to.w, to.h);
+  if (!texture) {
+    DrawImage(picture->texture, source, dest, c);
+    return;
+  }
+  Rect from = sameSize ? source : Rect{0, 0, static_cast<float>(to.w), static_cast<float>(to.h)};
+  Rect at{dest.x, dest.y, static_cast<float>(to.w), static_cast<float>(to.h)};
+  if (c.rotation != 0.0f && src.x == 0 && src.y == 0) {
+    // The transparent rest of the picture turns to nothing: turn the visible part alone, at the
+    // same place, about the same pivot.
+    float sx = static_cast<float>(to.w) / source.width, sy = static_cast<float>(to.h) / source.height;
+    int x0 = std::max(0, static_cast<int>(std::floor(static_cast<float>(picture->visible.x) * sx)) - VISIBLE_MARGIN);
+    int y0 = std::max(0, static_cast<int>(std::floor(static_cast<float>(picture->visible.y) * sy)) - VISIBLE_MARGIN);
+    int x1 =
+        std::min(to.w, static_cast<int>(std::ceil(static_cast<float>(picture->visible.x + picture->visible.w) * sx)) +
+                           VISIBLE_MARGIN);
+    int y1 =
+        std::min(to.h, static_cast<int>(std::ceil(static_cast<float>(picture->visible.y + picture->visible.h) * sy)) +
+                           VISIBLE_MARGIN);
+    if (x1 <= x0 || y1 <= y0) return;
+    from = {from.x + static_cast<float>(x0), from.y + static_cast<float>(y0), static_cast<float>(x1 - x0),
+            static_cast<float>(y1 - y0)};
+    at = {at.x + static_cast<float>(x0), at.y + static_cast<float>(y0), from.width, from.height};
+  }
+  DrawImage(texture, from, at, c);
+}
+
+// The picture's piece `source` scaled to width x height, made once and kept while it is drawn;
+// null where it would not be kept.
+SDL_Texture* SdlBackend::Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width, int height) {
+  if (TextureBytes(width, height) > SCALED_BYTES_BUDGET / 4) return nullptr;
+  const auto* picture = static_cast<const Picture*>(native.get());
+  ScaledKey key{picture, source.x, source.y, source.w, source.h, width, height};
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    // An expired source is another picture at the same address: its copy is made anew.
+    if (!it->second.source.expired()) {
+      it->second.lastUsed = frames_;
+      return it->second.texture;
+    }
+    scaledBytes_ -= it->second.bytes;
+    SDL_DestroyTexture(it->second.texture);
+    scaled_.erase(it);
+  }
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(picture->texture, &mode);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  // The renderer's own scaling, done once into the copy: drawn 1:1 afterwards, the copy gives
+  // the pixels the picture would have given scaled and blended in one go.
+  bool made = SDL_SetRenderTarget(renderer_, copy) == 0;
+  if (made) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture->texture, 255);
+    made = SDL_RenderCopy(renderer_, picture->texture, &source, nullptr) == 0;
+    SDL_SetTextureBlendMode(picture->texture, mode);
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  if (!made) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(copy, mode);
+  size_t bytes = TextureBytes(width, height);
+  scaled_.emplace(key, ScaledCopy{native, copy, bytes, frames_});
+  scaledBytes_ += bytes;
+  return copy;
+}
+
+void SdlBackend::EvictScaled() {
+  Evict(scaled_, scaledBytes_, SCALED_BYTES_BUDGET, frames_, [this](const ScaledCopy& copy) {
+    return copy.source.expired() || frames_ - copy.lastUsed > SCALED_IDLE_FRAMES;
+  });
+}
+
+// An opaque picture over the whole screen, as drawn without a tint.
+bool SdlBackend::CoversScreen(const DrawCommand& c) {
+  if (c.op != DrawOp::Image || c.rotation != 0.0f || !c.texture || !c.texture->native) return false;
+  if (!static_cast<const Picture*>(c.texture->native.get())->opaque || !(c.color == Color{})) return false;
+  SDL_Rect r = Truncated(c.rect);
+  ScreenSize s = Screen();
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= s.width && r.y + r.h >= s.height;
+}
+
 void SdlBackend::DrawNineSlice(const DrawCommand& c) {
   if (!c.texture || !c.texture->native) return;
-  auto* texture = static_cast<SDL_Texture*>(c.texture->native.get());
   SlicePieces slices =
       NineSlicePieces(static_cast<float>(c.texture->width), static_cast<float>(c.texture->height), c.slices, c.rect);
-  for (int i = 0; i < slices.count; ++i) DrawImage(texture, slices.pieces[i].source, slices.pieces[i].dest, c);
+  for (int i = 0; i < slices.count; ++i)
+    DrawPicture(c.texture->native, slices.pieces[i].source, slices.pieces[i].dest, c);
 }
 
 void SdlBackend::DrawText(const DrawCommand& c) {
@@ -330,8 +514,10 @@ void SdlBackend::DrawText(const DrawCommand& c) {
     line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     line.width = surface->w;
     line.height = surface->h;
+    line.bytes = TextureBytes(surface->w, surface->h);
     SDL_FreeSurface(surface);
     if (!line.texture) return;
+    lineBytes_ += line.bytes;
     it = lines_.emplace(std::move(key), line).first;
   } else {
     ++textHits_;
@@ -343,18 +529,13 @@ void SdlBackend::DrawText(const DrawCommand& c) {
 }
 
 void SdlBackend::EvictText() {
-  if (lines_.size() <= TEXT_BUDGET) return;
-  for (auto it = lines_.begin(); it != lines_.end();) {
-    if (frames_ - it->second.lastUsed > TEXT_IDLE_FRAMES) {
-      SDL_DestroyTexture(it->second.texture);
-      it = lines_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  if (lines_.size() <= TEXT_BUDGET && lineBytes_ <= TEXT_BYTES_BUDGET) return;
+  bool tooMany = lines_.size() > TEXT_BUDGET;
+  Evict(lines_, lineBytes_, TEXT_BYTES_BUDGET, frames_,
+        [this, tooMany](const CachedLine& line) { return tooMany && frames_ - line.lastUsed > TEXT_IDLE_FRAMES; });
 }
 
-TextCacheStats SdlBackend::TextCache() const { return {textHits_, textMisses_, lines_.size()}; }
+TextCacheStats SdlBackend::TextCache() const { return {textHits_, textMisses_, lines_.size(), lineBytes_}; }
 
 // Twelve dots on a circle, the brightest one going round once a second.
 void SdlBackend::DrawSpinner() {
@@ -387,28 +568,64 @@ std::string SdlBackend::FindAsset(std::string_view path, const char* extension) 
 }
 
 Texture SdlBackend::LoadTexture(std::string_view path) {
-  std::string file = FindAsset(path, ".png");
+  // The shipped QOI decodes several times faster than the PNG it is made from.
+  std::string file = FindAsset(path, ".qoi");
+  if (file.empty()) file = FindAsset(path, ".png");
   if (file.empty()) return nullptr;
   SDL_Surface* loaded = IMG_Load(file.c_str());
-  SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_FreeSurface(loaded);
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  if (!texture) {
-    SDL_FreeSurface(surface);
-    WriteLog(LogLevel::Error, "Cannot read the picture " + file + ": " + IMG_GetError());
+  if (loaded && SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+    SDL_Surface* direct = SDL_ConvertSurfaceFormat(loaded, pixelFormat_, 0);
+    SDL_FreeSurface(loaded);
+    loaded = direct;
+  }
+  // Decoded pixels go straight into the texture, converted once to the renderer's own format.
+  auto picture = std::make_shared<Picture>();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (loaded) {
+    picture->texture = SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_STREAMING, loaded->w, loaded->h);
+  }
+  bool read = picture->texture && SDL_LockTexture(picture->texture, nullptr, &pixels, &pitch) == 0;
+  if (read) {
+    read = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch, pixelFormat_,
+                             pixels, pitch) == 0;
+    if (read) {
+      // A picture without a transparent pixel is copied, not blended: the backgrounds cost far
+      // less. A turned one turns only the rectangle of its visible pixels.
+      Uint32 alphaMask = 0xFF000000u;
+      if (SDL_PixelFormat* format = SDL_AllocFormat(pixelFormat_)) {
+        alphaMask = format->Amask;
+        SDL_FreeFormat(format);
+      }
+      int x0 = loaded->w, y0 = loaded->h, x1 = -1, y1 = -1;
+      bool opaque = true;
+      for (int y = 0; y < loaded->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < loaded->w; ++x) {
+          Uint32 alpha = row[x] & alphaMask;
+          if (alpha != alphaMask) opaque = false;
+          if (alpha != 0) {
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+          }
+        }
+      }
+      picture->opaque = opaque;
+      picture->visible = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+    SDL_UnlockTexture(picture->texture);
+  }
+  if (!read) {
+    WriteLog(LogLevel::Error, "Cannot read the picture " + file + ": " + (loaded ? SDL_GetError() : IMG_GetError()));
+    SDL_FreeSurface(loaded);
     return nullptr;
   }
-  // A picture without a transparent pixel is copied, not blended: the backgrounds cost far less.
-  bool opaque = true;
-  for (int y = 0; y < surface->h && opaque; ++y) {
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < surface->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
-  }
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  auto data =
-      std::make_shared<TextureData>(TextureData{std::string(path), surface->w, surface->h, OwnTexture(texture)});
-  SDL_FreeSurface(surface);
-  return data;
+  SDL_SetTextureBlendMode(picture->texture, picture->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  int width = loaded->w, height = loaded->h;
+  SDL_FreeSurface(loaded);
+  return std::make_shared<TextureData>(TextureData{std::string(path), width, height, std::move(picture)});
 }
 
 Font SdlBackend::LoadFont(std::string_view path) {

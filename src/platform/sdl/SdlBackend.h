@@ -4,12 +4,14 @@
 // Implements: a resizable window (vsync at the display's rate, or none for measuring), the
 // screen size in drawable pixels, mouse and touch as pointer input, the wheel, text input
 // while a text area has focus, Escape and the platform's back key as the back key; pictures
-// through SDL2_image, text through SDL2_ttf with a cache of rendered lines, nine-slice
-// backgrounds, rotated pictures; sounds through SDL2_mixer (silent, with one log line, where
-// the machine has no sound device); links through the system's opener; the preferred locale
-// as the system language; the screen saver off; an animated spinner as the activity indicator;
-// the debug log on standard error; PNG screenshots for scripts.
-// Leaves out: rotated solid fills (nothing in the game turns one).
+// through SDL2_image (a picture shipped as QOI beside its PNG is read from the QOI, which
+// decodes faster), kept in the renderer's own pixel format; text through SDL2_ttf with a cache
+// of rendered lines bounded in lines and bytes; nine-slice backgrounds, rotated pictures (only
+// their visible part is turned). On the software renderer each picture is scaled once per size
+// it is drawn at and the copies are kept, bounded in bytes, while they are used; sounds through SDL2_mixer (silent,
+// with one log line, where the machine has no sound device); links through the system's opener; the preferred locale as
+// the system language; the screen saver off; an animated spinner as the activity indicator; the debug log on standard
+// error; PNG screenshots for scripts. Leaves out: rotated solid fills (nothing in the game turns one).
 
 #include <chrono>
 #include <deque>
@@ -25,6 +27,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace platform::sdl {
 
@@ -46,6 +49,7 @@ struct TextCacheStats {
   long hits = 0;
   long misses = 0;
   size_t entries = 0;
+  size_t bytes = 0;
 };
 
 class SdlBackend final : public Backend, public ScriptTarget {
@@ -95,11 +99,28 @@ class SdlBackend final : public Backend, public ScriptTarget {
   TextCacheStats TextCache() const;
 
  private:
-  struct TtfKey;
+  struct Picture;
   struct CachedLine {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    size_t bytes = 0;
+    long lastUsed = 0;
+  };
+  // A picture (or a piece of one) scaled to one size: its source and the size it was made for.
+  struct ScaledKey {
+    const Picture* picture = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;  // the piece of the picture
+    int toWidth = 0, toHeight = 0;
+    friend bool operator==(const ScaledKey&, const ScaledKey&) = default;
+  };
+  struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const;
+  };
+  struct ScaledCopy {
+    std::weak_ptr<void> source;  // expired once the picture is gone
+    SDL_Texture* texture = nullptr;
+    size_t bytes = 0;
     long lastUsed = 0;
   };
 
@@ -108,6 +129,11 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void* TtfFont(const Font& font, int fontSize);
   void Draw(const DrawList& drawList);
   void DrawImage(SDL_Texture* texture, const Rect& source, const Rect& dest, const DrawCommand& command);
+  void DrawPicture(const std::shared_ptr<void>& native, const Rect& source, const Rect& dest,
+                   const DrawCommand& command);
+  SDL_Texture* Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width, int height);
+  bool CoversScreen(const DrawCommand& command);
+  void EvictScaled();
   void DrawNineSlice(const DrawCommand& command);
   void DrawText(const DrawCommand& command);
   void DrawSpinner();
@@ -119,6 +145,8 @@ class SdlBackend final : public Backend, public ScriptTarget {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* dot_ = nullptr;  // the spinner's dot
+  uint32_t pixelFormat_ = 0;    // the renderer's own: pictures in it are copied unconverted
+  bool scaleOnce_ = false;      // the renderer scales on the CPU: keep scaled copies
   bool audio_ = false;
   std::chrono::steady_clock::time_point start_;
   long frames_ = 0;
@@ -129,6 +157,9 @@ class SdlBackend final : public Backend, public ScriptTarget {
   std::map<std::pair<std::string, int>, void*> ttf_;
   std::unordered_map<uint64_t, float> advances_;
   std::unordered_map<std::string, CachedLine> lines_;
+  size_t lineBytes_ = 0;
+  std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+  size_t scaledBytes_ = 0;
   long textHits_ = 0;
   long textMisses_ = 0;
   bool textInput_ = false;
