@@ -304,8 +304,9 @@ TEST_F(GuiTest, AScrollViewFollowsADragAndTheWheelWithinItsContent) {
   };
   Repaint();
   Repaint();
+  // Only the rows that show are drawn (and one row's height around them): six, and a seventh.
   auto rows = Elements(ElementKind::Button);
-  ASSERT_EQ(rows.size(), 20u);
+  ASSERT_EQ(rows.size(), 7u);
   // 4% of the view's width goes to the bar.
   EXPECT_EQ(rows[1].rect, (Rect{0, 50, 384, 50}));
   auto bar = Elements(ElementKind::Box);
@@ -321,7 +322,7 @@ TEST_F(GuiTest, AScrollViewFollowsADragAndTheWheelWithinItsContent) {
   Up({100, 125});
   EXPECT_EQ(taps, (std::array<int, 20>{})) << "a drag is no tap";
   Repaint();
-  EXPECT_FLOAT_EQ(Elements(ElementKind::Button).at(0).rect.y, -100);
+  EXPECT_FLOAT_EQ(Elements(ElementKind::Button).at(0).rect.y, -50) << "row 0, wholly above the view, is not drawn";
 
   Wheel(3);
   EXPECT_EQ(scroll.y, 220);
@@ -340,6 +341,31 @@ TEST_F(GuiTest, AScrollViewFollowsADragAndTheWheelWithinItsContent) {
   // Below the view the rows are hidden and do not react.
   Tap({100, 350});
   EXPECT_EQ(std::count(taps.begin(), taps.end(), 1), 1);
+}
+
+TEST_F(GuiTest, RowsScrolledOutOfViewKeepTheIdsOfTheControlsAfterThem) {
+  // A button under the list, pressed; the wheel scrolls other rows into view before the release.
+  gui::Style row = Plain();
+  row.fixedHeight = 50;
+  Vec2 scroll;
+  int exits = 0;
+  screen = [&] {
+    gui::BeginArea({0, 0, 400, 300}, Plain());
+    scroll = gui::BeginScrollView(scroll, false, false, gui::Skin{});
+    for (int i = 0; i < 20; ++i) gui::LayoutButton("Dare", row);
+    gui::EndScrollView();
+    gui::EndArea();
+    exits += gui::Button({0, 320, 400, 50}, "Exit", Plain());
+  };
+  Repaint();
+  Repaint();
+  Down({100, 340});
+  Move({100, 100});
+  Wheel(10);
+  Move({100, 340});
+  Up({100, 340});
+  EXPECT_EQ(scroll.y, 400);
+  EXPECT_EQ(exits, 1);
 }
 
 TEST_F(GuiTest, TheScrollBarShowsWhenAskedOrWhenTheContentIsTaller) {

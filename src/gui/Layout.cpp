@@ -25,13 +25,42 @@ constexpr float SCROLLBAR_WIDTH_SHARE = 0.04f;
 constexpr float SCROLLBAR_MIN_WIDTH = 12.0f;
 // The thumb stays big enough to see however long the content.
 constexpr float THUMB_MIN_HEIGHT = 24.0f;
+// Text heights kept for this many style and width pairs, and this many texts in each; past
+// that the least recently used pair, or all the texts of one, are forgotten.
+constexpr size_t TEXT_HEIGHT_STYLES = 8;
+constexpr size_t TEXT_HEIGHT_TEXTS = 50000;
+
+// The height of `text` in `style` at `width`, laid out once and then remembered.
+float TextHeight(std::string_view text, const Style& style, float width) {
+  auto& all = Ctx().textHeights;
+  auto same = [&](const detail::TextHeights& h) {
+    return h.width == width && h.font == style.font.get() && h.fontSize == style.fontSize &&
+           h.wordWrap == style.wordWrap && h.padding == style.padding;
+  };
+  auto it = std::find_if(all.begin(), all.end(), same);
+  if (it == all.end()) {
+    if (all.size() >= TEXT_HEIGHT_STYLES) all.pop_back();
+    all.insert(all.begin(), {width, style.font.get(), style.fontSize, style.wordWrap, style.padding, {}});
+    it = all.begin();
+  } else if (it != all.begin()) {
+    std::rotate(all.begin(), it, it + 1);
+    it = all.begin();
+  }
+  auto& heights = it->heights;
+  auto known = heights.find(text);
+  if (known != heights.end()) return known->second;
+  if (heights.size() >= TEXT_HEIGHT_TEXTS) heights.clear();
+  float height = CalcHeight(text, style, width);
+  heights.emplace(std::string(text), height);
+  return height;
+}
 
 // The next layout control's rect in the current layout, which moves down past it.
 Rect Place(std::string_view text, const Style& style) {
   Scope& layout = detail::CurrentLayout();
   const Edges& m = style.margin;
   float width = std::max(0.0f, layout.layout.width - static_cast<float>(m.left + m.right));
-  float height = style.fixedHeight > 0.0f ? style.fixedHeight : CalcHeight(text, style, width);
+  float height = style.fixedHeight > 0.0f ? style.fixedHeight : TextHeight(text, style, width);
   Rect rect = {layout.layout.x + static_cast<float>(m.left), layout.cursor + static_cast<float>(m.top), width, height};
   layout.cursor = rect.y + rect.height + static_cast<float>(m.bottom);
   return rect;
@@ -143,8 +172,24 @@ void EndScrollView() {
   if (detail::CloseScope(ScopeKind::ScrollView, &closed)) ContentHeight(closed.scrollView) = closed.cursor;
 }
 
-bool LayoutButton(std::string_view text, const Style& style) { return Button(Place(text, style), text, style); }
+// A layout control that does not show (a row scrolled out of its view) takes its place and its
+// id, and nothing else: the content height and the ids after it stay as if it were drawn.
+bool LayoutButton(std::string_view text, const Style& style) {
+  Rect rect = Place(text, style);
+  if (detail::ClippedAway(rect)) {
+    detail::NextControl(false);
+    return false;
+  }
+  return Button(rect, text, style);
+}
 
-void LayoutLabel(std::string_view text, const Style& style) { Label(Place(text, style), text, style); }
+void LayoutLabel(std::string_view text, const Style& style) {
+  Rect rect = Place(text, style);
+  if (detail::ClippedAway(rect)) {
+    detail::SkipControlName();
+    return;
+  }
+  Label(rect, text, style);
+}
 
 }  // namespace gui

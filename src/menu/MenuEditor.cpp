@@ -5,6 +5,7 @@
 // the one the group confirms is ever removed. Sentences are joined by "|" in the store, so a
 // sentence with a "|" in it is refused.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,15 +23,14 @@ constexpr std::string_view WHITE_SPACE = " \t\n\r\f\v";
 
 // The items of a stored list, in order; the empty text gives one empty item.
 std::vector<std::string> Split(const std::string& list) {
-  std::vector<std::string> items(1);
-  for (char c : list) {
-    if (c == SEPARATOR) {
-      items.emplace_back();
-    } else {
-      items.back() += c;
-    }
+  std::vector<std::string> items;
+  items.reserve(static_cast<size_t>(std::count(list.begin(), list.end(), SEPARATOR)) + 1);
+  for (size_t start = 0;;) {
+    size_t end = list.find(SEPARATOR, start);
+    items.emplace_back(list, start, end == std::string::npos ? std::string::npos : end - start);
+    if (end == std::string::npos) return items;
+    start = end + 1;
   }
-  return items;
 }
 
 // The first item alone, each further one preceded by the separator; none gives the empty text.

@@ -40,6 +40,9 @@ constexpr size_t SCALED_BYTES_BUDGET = 32u << 20;
 // Transparent pixels around the visible part of a turned picture that are turned with it, so
 // that its smoothed edge is the same as when the whole picture turns.
 constexpr int VISIBLE_MARGIN = 2;
+// The fewest unchanged leading commands worth drawing into a picture of the screen: one alone
+// (the background) costs a copy either way.
+constexpr size_t MIN_LAYERS = 2;
 constexpr Color CLEAR_COLOR{0.08f, 0.06f, 0.12f, 1.0f};
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -78,6 +81,18 @@ void Evict(Cache& cache, size_t& bytes, size_t budget, long frame, Idle idle) {
     SDL_DestroyTexture(it->second.texture);
     cache.erase(it);
   }
+}
+
+// The screen's own pixel format, where the renderer takes textures in it: an opaque picture in it
+// is copied row by row, unconverted. Else `fallback`.
+uint32_t OpaqueFormat(SDL_Window* window, SDL_Renderer* renderer, uint32_t fallback) {
+  Uint32 screen = SDL_GetWindowPixelFormat(window);
+  SDL_RendererInfo info{};
+  if (SDL_BYTESPERPIXEL(screen) != 4 || SDL_GetRendererInfo(renderer, &info) != 0) return fallback;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    if (info.texture_formats[i] == screen) return screen;
+  }
+  return fallback;
 }
 
 // The renderer's own pixel format with an alpha channel: pictures in it are drawn unconverted.
@@ -171,6 +186,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
   }
   SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);
   backend->pixelFormat_ = NativeFormat(backend->renderer_);
+  backend->opaqueFormat_ = OpaqueFormat(backend->window_, backend->renderer_, backend->pixelFormat_);
+  if (SDL_PixelFormat* format = SDL_AllocFormat(backend->pixelFormat_)) {
+    backend->alphaMask_ = format->Amask;
+    SDL_FreeFormat(format);
+  }
   // A GPU scales for nothing; the software renderer scales every pixel on every copy.
   SDL_RendererInfo info{};
   backend->scaleOnce_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 &&
@@ -202,6 +222,7 @@ SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> sto
 SdlBackend::~SdlBackend() {
   for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
   for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
+  if (layers_) SDL_DestroyTexture(layers_);
   for (auto& [key, font] : ttf_) TTF_CloseFont(static_cast<TTF_Font*>(font));
   if (dot_) SDL_DestroyTexture(dot_);
   if (audio_) Mix_CloseAudio();
@@ -315,20 +336,83 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
 // --- Drawing -----------------------------------------------------------------------------------
 
 void SdlBackend::Present(const DrawList& drawList) {
-  last_ = drawList;
   Draw(drawList);
+  last_ = drawList;
   SDL_RenderPresent(renderer_);
   EvictText();
   EvictScaled();
 }
 
 void SdlBackend::Draw(const DrawList& drawList) {
+  size_t drawn = scaleOnce_ ? DrawLayers(drawList) : 0;
+  if (drawn == 0) Clear(drawList);
+  DrawCommands(drawList, drawn, drawList.size());
+  if (indicatorShowing_) DrawSpinner();
+}
+
+void SdlBackend::Clear(const DrawList& drawList) {
   SDL_SetRenderDrawColor(renderer_, Byte(CLEAR_COLOR.r), Byte(CLEAR_COLOR.g), Byte(CLEAR_COLOR.b), 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  clips_.clear();
   // A scene's background covers the screen: clearing under it first would be a wasted fill.
   if (drawList.empty() || !CoversScreen(drawList.front())) SDL_RenderClear(renderer_);
-  for (const DrawCommand& c : drawList) {
+}
+
+namespace {
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+  return a.op == b.op && a.rect == b.rect && a.color == b.color && a.texture == b.texture && a.slices == b.slices &&
+         a.rotation == b.rotation && a.pivot == b.pivot && a.fontSize == b.fontSize && a.font == b.font &&
+         a.text == b.text;
+}
+
+// How many leading commands of `a` and `b` are the same, cut where no clip is open.
+size_t CommonLayers(const DrawList& a, const DrawList& b) {
+  size_t common = 0;
+  int depth = 0;
+  for (size_t i = 0; i < a.size() && i < b.size() && SameCommand(a[i], b[i]); ++i) {
+    if (a[i].op == DrawOp::PushClip) ++depth;
+    if (a[i].op == DrawOp::PopClip && depth > 0) --depth;
+    if (depth == 0) common = i + 1;
+  }
+  return common;
+}
+
+}  // namespace
+
+// The leading commands that were drawn the same in the last frame are drawn once into a picture
+// of the screen, which is copied from then on while they stay the same: a screen at rest (the
+// editor, a menu) costs one copy and what changed. Returns how many commands are on the screen.
+size_t SdlBackend::DrawLayers(const DrawList& drawList) {
+  ScreenSize s = Screen();
+  bool sized = layers_ && layersSize_.width == s.width && layersSize_.height == s.height;
+  size_t drawn = sized ? CommonLayers(drawList, layerCommands_) : 0;
+  if (drawn == 0 || drawn < layerCommands_.size()) {
+    size_t stable = CommonLayers(drawList, last_);
+    if (stable < MIN_LAYERS) return 0;
+    if (!sized) {
+      if (layers_) SDL_DestroyTexture(layers_);
+      layers_ = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
+      layersSize_ = s;
+      layerCommands_.clear();
+    }
+    if (!layers_ || SDL_SetRenderTarget(renderer_, layers_) != 0) return 0;
+    Clear(drawList);
+    DrawCommands(drawList, 0, stable);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerCommands_.assign(drawList.begin(), drawList.begin() + static_cast<std::ptrdiff_t>(stable));
+    drawn = stable;
+  }
+  SDL_SetTextureBlendMode(layers_, SDL_BLENDMODE_NONE);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, layers_, nullptr, nullptr);
+  return drawn;
+}
+
+void SdlBackend::DrawCommands(const DrawList& drawList, size_t from, size_t to) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clips_.clear();
+  for (size_t i = from; i < to; ++i) {
+    const DrawCommand& c = drawList[i];
     switch (c.op) {
       case DrawOp::Fill: {
         SDL_SetRenderDrawColor(renderer_, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a));
@@ -371,7 +455,6 @@ void SdlBackend::Draw(const DrawList& drawList) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (indicatorShowing_) DrawSpinner();
 }
 
 // One picture (or a piece of one) into dest, turned about the command's pivot.
@@ -403,10 +486,15 @@ void SdlBackend::DrawPicture(const std::shared_ptr<void>& native, const Rect& so
     return;
   }
   bool sameSize = to.w == src.w && to.h == src.h;
-  SDL_Texture* texture = sameSize ? picture->texture : Scaled(native, src, to.w, to.h);
-  if (!texture) {
+  const ScaledCopy* copy = sameSize ? nullptr : Scaled(native, src, to.w, to.h);
+  if (!sameSize && !copy) {
     DrawImage(picture->texture, source, dest, c);
     return;
+  }
+  SDL_Texture* texture = sameSize ? picture->texture : copy->texture;
+  if (copy) {
+    // An opaque piece of a picture with transparent corners (a panel's middle) is copied.
+    SDL_SetTextureBlendMode(texture, copy->opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   Rect from = sameSize ? source : Rect{0, 0, static_cast<float>(to.w), static_cast<float>(to.h)};
   Rect at{dest.x, dest.y, static_cast<float>(to.w), static_cast<float>(to.h)};
@@ -432,7 +520,8 @@ void SdlBackend::DrawPicture(const std::shared_ptr<void>& native, const Rect& so
 
 // The picture's piece `source` scaled to width x height, made once and kept while it is drawn;
 // null where it would not be kept.
-SDL_Texture* SdlBackend::Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width, int height) {
+const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width,
+                                                 int height) {
   if (TextureBytes(width, height) > SCALED_BYTES_BUDGET / 4) return nullptr;
   const auto* picture = static_cast<const Picture*>(native.get());
   ScaledKey key{picture, source.x, source.y, source.w, source.h, width, height};
@@ -441,13 +530,15 @@ SDL_Texture* SdlBackend::Scaled(const std::shared_ptr<void>& native, const SDL_R
     // An expired source is another picture at the same address: its copy is made anew.
     if (!it->second.source.expired()) {
       it->second.lastUsed = frames_;
-      return it->second.texture;
+      return &it->second;
     }
     scaledBytes_ -= it->second.bytes;
     SDL_DestroyTexture(it->second.texture);
     scaled_.erase(it);
   }
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+  Uint32 format = pixelFormat_;
+  SDL_QueryTexture(picture->texture, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(picture->texture, &mode);
@@ -464,6 +555,18 @@ SDL_Texture* SdlBackend::Scaled(const std::shared_ptr<void>& native, const SDL_R
     made = SDL_RenderCopy(renderer_, picture->texture, &source, nullptr) == 0;
     SDL_SetTextureBlendMode(picture->texture, mode);
   }
+  bool opaque = made && (mode == SDL_BLENDMODE_NONE || Opaque(width, height));
+  if (opaque && format != opaqueFormat_) {
+    // An opaque piece of a transparent picture (a panel's middle): in the screen's format too.
+    SDL_Texture* flat = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    if (flat && SDL_SetRenderTarget(renderer_, flat) == 0 && SDL_RenderCopy(renderer_, copy, nullptr, nullptr) == 0) {
+      SDL_DestroyTexture(copy);
+      copy = flat;
+    } else if (flat) {
+      SDL_DestroyTexture(flat);
+    }
+  }
   SDL_SetRenderTarget(renderer_, target);
   if (!made) {
     SDL_DestroyTexture(copy);
@@ -471,9 +574,22 @@ SDL_Texture* SdlBackend::Scaled(const std::shared_ptr<void>& native, const SDL_R
   }
   SDL_SetTextureBlendMode(copy, mode);
   size_t bytes = TextureBytes(width, height);
-  scaled_.emplace(key, ScaledCopy{native, copy, bytes, frames_});
   scaledBytes_ += bytes;
-  return copy;
+  return &scaled_.emplace(key, ScaledCopy{native, copy, opaque, bytes, frames_}).first->second;
+}
+
+// Whether the render target, width x height, has no transparent pixel; read a band at a time.
+bool SdlBackend::Opaque(int width, int height) {
+  constexpr int BAND = 32;
+  std::vector<Uint32> band(static_cast<size_t>(width) * BAND);
+  Uint32 alpha = alphaMask_;
+  for (int y = 0; y < height; y += BAND) {
+    SDL_Rect rows{0, y, width, std::min(BAND, height - y)};
+    if (SDL_RenderReadPixels(renderer_, &rows, pixelFormat_, band.data(), width * 4) != 0) return false;
+    auto end = band.begin() + static_cast<std::ptrdiff_t>(width) * rows.h;
+    if (std::any_of(band.begin(), end, [alpha](Uint32 p) { return (p & alpha) != alpha; })) return false;
+  }
+  return true;
 }
 
 void SdlBackend::EvictScaled() {
@@ -567,54 +683,74 @@ std::string SdlBackend::FindAsset(std::string_view path, const char* extension) 
   return {};
 }
 
+namespace {
+
+// A decoded picture, before it becomes a texture: its pixels in a format of 3 or 4 bytes, whether
+// it has a transparent pixel, and the rectangle of its visible pixels.
+struct Decoded {
+  SDL_Surface* surface = nullptr;
+  bool opaque = true;
+  SDL_Rect visible{};
+};
+
+Decoded Decode(const std::string& file, uint32_t fallbackFormat) {
+  Decoded d;
+  d.surface = IMG_Load(file.c_str());
+  if (!d.surface) return d;
+  int bytes = d.surface->format->BytesPerPixel;
+  if (SDL_ISPIXELFORMAT_INDEXED(d.surface->format->format) || (bytes != 3 && bytes != 4)) {
+    SDL_Surface* direct = SDL_ConvertSurfaceFormat(d.surface, fallbackFormat, 0);
+    SDL_FreeSurface(d.surface);
+    d.surface = direct;
+    if (!d.surface) return d;
+  }
+  const SDL_Surface* s = d.surface;
+  d.visible = {0, 0, s->w, s->h};
+  Uint32 alphaMask = s->format->Amask;
+  if (alphaMask == 0) return d;
+  // A picture without a transparent pixel is copied, not blended: the backgrounds cost far
+  // less. A turned one turns only the rectangle of its visible pixels.
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 alpha = row[x] & alphaMask;
+      if (alpha != alphaMask) d.opaque = false;
+      if (alpha != 0) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+    }
+  }
+  d.visible = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  return d;
+}
+
+}  // namespace
+
 Texture SdlBackend::LoadTexture(std::string_view path) {
   // The shipped QOI decodes several times faster than the PNG it is made from.
   std::string file = FindAsset(path, ".qoi");
   if (file.empty()) file = FindAsset(path, ".png");
   if (file.empty()) return nullptr;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (loaded && SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
-    SDL_Surface* direct = SDL_ConvertSurfaceFormat(loaded, pixelFormat_, 0);
-    SDL_FreeSurface(loaded);
-    loaded = direct;
-  }
-  // Decoded pixels go straight into the texture, converted once to the renderer's own format.
+  Decoded decoded = Decode(file, pixelFormat_);
+  SDL_Surface* loaded = decoded.surface;
+  // Decoded pixels go straight into the texture, converted once to the renderer's own format:
+  // the screen's own for an opaque picture, so that it is copied as it is.
   auto picture = std::make_shared<Picture>();
+  picture->opaque = decoded.opaque;
+  picture->visible = decoded.visible;
+  uint32_t format = decoded.opaque ? opaqueFormat_ : pixelFormat_;
   void* pixels = nullptr;
   int pitch = 0;
-  if (loaded) {
-    picture->texture = SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_STREAMING, loaded->w, loaded->h);
-  }
+  if (loaded)
+    picture->texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, loaded->w, loaded->h);
   bool read = picture->texture && SDL_LockTexture(picture->texture, nullptr, &pixels, &pitch) == 0;
   if (read) {
-    read = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch, pixelFormat_,
+    read = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch, format,
                              pixels, pitch) == 0;
-    if (read) {
-      // A picture without a transparent pixel is copied, not blended: the backgrounds cost far
-      // less. A turned one turns only the rectangle of its visible pixels.
-      Uint32 alphaMask = 0xFF000000u;
-      if (SDL_PixelFormat* format = SDL_AllocFormat(pixelFormat_)) {
-        alphaMask = format->Amask;
-        SDL_FreeFormat(format);
-      }
-      int x0 = loaded->w, y0 = loaded->h, x1 = -1, y1 = -1;
-      bool opaque = true;
-      for (int y = 0; y < loaded->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
-        for (int x = 0; x < loaded->w; ++x) {
-          Uint32 alpha = row[x] & alphaMask;
-          if (alpha != alphaMask) opaque = false;
-          if (alpha != 0) {
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-          }
-        }
-      }
-      picture->opaque = opaque;
-      picture->visible = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    }
     SDL_UnlockTexture(picture->texture);
   }
   if (!read) {

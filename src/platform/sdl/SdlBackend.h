@@ -120,6 +120,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   struct ScaledCopy {
     std::weak_ptr<void> source;  // expired once the picture is gone
     SDL_Texture* texture = nullptr;
+    bool opaque = false;  // not one transparent pixel: copied, not blended
     size_t bytes = 0;
     long lastUsed = 0;
   };
@@ -128,10 +129,14 @@ class SdlBackend final : public Backend, public ScriptTarget {
   std::string FindAsset(std::string_view path, const char* extension) const;
   void* TtfFont(const Font& font, int fontSize);
   void Draw(const DrawList& drawList);
+  void Clear(const DrawList& drawList);
+  size_t DrawLayers(const DrawList& drawList);
+  void DrawCommands(const DrawList& drawList, size_t from, size_t to);
   void DrawImage(SDL_Texture* texture, const Rect& source, const Rect& dest, const DrawCommand& command);
   void DrawPicture(const std::shared_ptr<void>& native, const Rect& source, const Rect& dest,
                    const DrawCommand& command);
-  SDL_Texture* Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width, int height);
+  const ScaledCopy* Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width, int height);
+  bool Opaque(int width, int height);
   bool CoversScreen(const DrawCommand& command);
   void EvictScaled();
   void DrawNineSlice(const DrawCommand& command);
@@ -144,14 +149,20 @@ class SdlBackend final : public Backend, public ScriptTarget {
   std::unique_ptr<PrefStore> store_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* dot_ = nullptr;  // the spinner's dot
-  uint32_t pixelFormat_ = 0;    // the renderer's own: pictures in it are copied unconverted
-  bool scaleOnce_ = false;      // the renderer scales on the CPU: keep scaled copies
+  SDL_Texture* dot_ = nullptr;        // the spinner's dot
+  uint32_t pixelFormat_ = 0;          // the renderer's own: pictures in it are copied unconverted
+  uint32_t alphaMask_ = 0xFF000000u;  // of a pixel in that format
+  uint32_t opaqueFormat_ = 0;         // the screen's own, for pictures without transparency
+  bool scaleOnce_ = false;            // the renderer scales on the CPU: keep scaled copies
   bool audio_ = false;
   std::chrono::steady_clock::time_point start_;
   long frames_ = 0;
   std::deque<std::vector<InputEvent>> queued_;
   DrawList last_;
+  // The screen as the first layerCommands_ of the draw list leave it (software renderer).
+  SDL_Texture* layers_ = nullptr;
+  ScreenSize layersSize_;
+  DrawList layerCommands_;
   std::vector<Rect> clips_;
   // Fonts by path and size; the default font under the empty path.
   std::map<std::pair<std::string, int>, void*> ttf_;
