@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -14,9 +15,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/NineSlice.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/sdl/Qoi.h"
 
 extern char** environ;
 
@@ -27,16 +30,19 @@ namespace {
 // The font drawn for a style without one.
 constexpr const char* DEFAULT_FONT = "GUI/Fonts/RobotoBold";
 constexpr int MIXER_CHANNELS = 16;
+// Blocks from this size on are mapped on their own (glibc's default, kept fixed).
+constexpr int MMAP_THRESHOLD = 128 << 10;
 // Rendered lines unused for this many frames go, once the cache holds more than its budget of
 // lines or bytes; over the bytes budget the least recently drawn go first.
 constexpr long TEXT_IDLE_FRAMES = 120;
 constexpr size_t TEXT_BUDGET = 512;
-constexpr size_t TEXT_BYTES_BUDGET = 16u << 20;
 // Scaled copies of pictures: one unused for this many frames goes (a size the window has left);
 // past the bytes budget the least recently drawn go first. A copy bigger than a quarter of the
 // budget is not kept: such a picture is scaled as it is drawn.
 constexpr long SCALED_IDLE_FRAMES = 120;
 constexpr size_t SCALED_BYTES_BUDGET = 32u << 20;
+// A picture this big (an avatar, a background) drawn scaled keeps only its scaled copy.
+constexpr size_t DROPPED_SOURCE_BYTES = 64u << 10;
 // Transparent pixels around the visible part of a turned picture that are turned with it, so
 // that its smoothed edge is the same as when the whole picture turns.
 constexpr int VISIBLE_MARGIN = 2;
@@ -133,8 +139,12 @@ SDL_Texture* MakeDot(SDL_Renderer* renderer) {
 // A picture as the desktop keeps it: its texture, whether it has a transparent pixel, and the
 // smallest rectangle holding every pixel that is not transparent.
 struct SdlBackend::Picture {
-  SDL_Texture* texture = nullptr;
+  std::string file;
+  SDL_Texture* texture = nullptr;  // none while only a scaled copy is kept (see Scaled)
+  int width = 0, height = 0;
   bool opaque = false;
+  int reads = 0;            // read again after its full size went, it stays
+  bool unreadable = false;  // its file went bad after it was first read
   SDL_Rect visible{};
   Picture() = default;
   Picture(const Picture&) = delete;
@@ -154,6 +164,11 @@ size_t SdlBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::unique_ptr<PrefStore> store,
                                              std::string& reason) {
+#ifdef __GLIBC__
+  // Pictures are big blocks let go while the game runs (a background once scaled): kept out of
+  // the heap, they go back to the system when freed, instead of holding the heap's top up.
+  mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -477,21 +492,22 @@ void SdlBackend::DrawImage(SDL_Texture* texture, const Rect& source, const Rect&
 // scales on the CPU; turned, only its visible part.
 void SdlBackend::DrawPicture(const std::shared_ptr<void>& native, const Rect& source, const Rect& dest,
                              const DrawCommand& c) {
-  const auto* picture = static_cast<const Picture*>(native.get());
+  auto* picture = static_cast<Picture*>(native.get());
   SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                static_cast<int>(source.height)};
   SDL_Rect to = Truncated(dest);
   if (!scaleOnce_ || to.w <= 0 || to.h <= 0) {
-    DrawImage(picture->texture, source, dest, c);
+    if (SDL_Texture* texture = Source(*picture)) DrawImage(texture, source, dest, c);
     return;
   }
   bool sameSize = to.w == src.w && to.h == src.h;
   const ScaledCopy* copy = sameSize ? nullptr : Scaled(native, src, to.w, to.h);
   if (!sameSize && !copy) {
-    DrawImage(picture->texture, source, dest, c);
+    if (SDL_Texture* texture = Source(*picture)) DrawImage(texture, source, dest, c);
     return;
   }
-  SDL_Texture* texture = sameSize ? picture->texture : copy->texture;
+  SDL_Texture* texture = sameSize ? Source(*picture) : copy->texture;
+  if (!texture) return;
   if (copy) {
     // An opaque piece of a picture with transparent corners (a panel's middle) is copied.
     SDL_SetTextureBlendMode(texture, copy->opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -523,7 +539,7 @@ void SdlBackend::DrawPicture(const std::shared_ptr<void>& native, const Rect& so
 const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width,
                                                  int height) {
   if (TextureBytes(width, height) > SCALED_BYTES_BUDGET / 4) return nullptr;
-  const auto* picture = static_cast<const Picture*>(native.get());
+  auto* picture = static_cast<Picture*>(native.get());
   ScaledKey key{picture, source.x, source.y, source.w, source.h, width, height};
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
@@ -536,12 +552,14 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
     SDL_DestroyTexture(it->second.texture);
     scaled_.erase(it);
   }
+  SDL_Texture* full = Source(*picture);
+  if (!full) return nullptr;
   Uint32 format = pixelFormat_;
-  SDL_QueryTexture(picture->texture, &format, nullptr, nullptr, nullptr);
+  SDL_QueryTexture(full, &format, nullptr, nullptr, nullptr);
   SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(picture->texture, &mode);
+  SDL_GetTextureBlendMode(full, &mode);
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   // The renderer's own scaling, done once into the copy: drawn 1:1 afterwards, the copy gives
   // the pixels the picture would have given scaled and blended in one go.
@@ -549,11 +567,11 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
   if (made) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture->texture, 255);
-    made = SDL_RenderCopy(renderer_, picture->texture, &source, nullptr) == 0;
-    SDL_SetTextureBlendMode(picture->texture, mode);
+    SDL_SetTextureBlendMode(full, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(full, 255, 255, 255);
+    SDL_SetTextureAlphaMod(full, 255);
+    made = SDL_RenderCopy(renderer_, full, &source, nullptr) == 0;
+    SDL_SetTextureBlendMode(full, mode);
   }
   bool opaque = made && (mode == SDL_BLENDMODE_NONE || Opaque(width, height));
   if (opaque && format != opaqueFormat_) {
@@ -575,6 +593,15 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
   SDL_SetTextureBlendMode(copy, mode);
   size_t bytes = TextureBytes(width, height);
   scaledBytes_ += bytes;
+  // A picture drawn whole at one size (a background, an avatar) is drawn from its copy alone:
+  // its full size goes. Read again for another size, it stays from then on, so that a picture
+  // drawn at several sizes is read twice at most.
+  bool whole = source.x == 0 && source.y == 0 && source.w == picture->width && source.h == picture->height;
+  size_t fullBytes = TextureBytes(picture->width, picture->height);
+  if (whole && picture->reads == 1 && fullBytes >= DROPPED_SOURCE_BYTES && fullBytes > bytes) {
+    SDL_DestroyTexture(picture->texture);
+    picture->texture = nullptr;
+  }
   return &scaled_.emplace(key, ScaledCopy{native, copy, opaque, bytes, frames_}).first->second;
 }
 
@@ -601,7 +628,10 @@ void SdlBackend::EvictScaled() {
 // An opaque picture over the whole screen, as drawn without a tint.
 bool SdlBackend::CoversScreen(const DrawCommand& c) {
   if (c.op != DrawOp::Image || c.rotation != 0.0f || !c.texture || !c.texture->native) return false;
-  if (!static_cast<const Picture*>(c.texture->native.get())->opaque || !(c.color == Color{})) return false;
+  auto& picture = *static_cast<Picture*>(c.texture->native.get());
+  // Whether it is opaque is known once it is read; it is drawn right after anyway.
+  if (picture.reads == 0) Source(picture);
+  if (picture.unreadable || !picture.opaque || !(c.color == Color{})) return false;
   SDL_Rect r = Truncated(c.rect);
   ScreenSize s = Screen();
   return r.x <= 0 && r.y <= 0 && r.x + r.w >= s.width && r.y + r.h >= s.height;
@@ -645,9 +675,9 @@ void SdlBackend::DrawText(const DrawCommand& c) {
 }
 
 void SdlBackend::EvictText() {
-  if (lines_.size() <= TEXT_BUDGET && lineBytes_ <= TEXT_BYTES_BUDGET) return;
+  if (lines_.size() <= TEXT_BUDGET && lineBytes_ <= TEXT_CACHE_BYTES) return;
   bool tooMany = lines_.size() > TEXT_BUDGET;
-  Evict(lines_, lineBytes_, TEXT_BYTES_BUDGET, frames_,
+  Evict(lines_, lineBytes_, TEXT_CACHE_BYTES, frames_,
         [this, tooMany](const CachedLine& line) { return tooMany && frames_ - line.lastUsed > TEXT_IDLE_FRAMES; });
 }
 
@@ -728,6 +758,35 @@ Decoded Decode(const std::string& file, uint32_t fallbackFormat) {
   return d;
 }
 
+// Writes the decoded pixels into `pixels` (rows `pitch` bytes apart) in `format`: by masks and
+// shifts where both formats have whole bytes per channel, several times faster than SDL's general
+// conversion for these; else by SDL's.
+bool Convert(const SDL_Surface* from, uint32_t format, void* pixels, int pitch) {
+  const SDL_PixelFormat* f = from->format;
+  SDL_PixelFormat* to = SDL_AllocFormat(format);
+  auto whole = [](const SDL_PixelFormat* p) { return p->Rloss == 0 && p->Gloss == 0 && p->Bloss == 0; };
+  bool direct =
+      to && to->BytesPerPixel == 4 && whole(to) && whole(f) && (f->BytesPerPixel == 3 || f->BytesPerPixel == 4);
+  if (!direct) {
+    SDL_FreeFormat(to);
+    return SDL_ConvertPixels(from->w, from->h, f->format, from->pixels, from->pitch, format, pixels, pitch) == 0;
+  }
+  int bytes = f->BytesPerPixel;
+  for (int y = 0; y < from->h; ++y) {
+    const Uint8* in = static_cast<const Uint8*>(from->pixels) + y * from->pitch;
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+    for (int x = 0; x < from->w; ++x, in += bytes) {
+      // As SDL reads a pixel: its bytes as a little-endian number.
+      Uint32 p = in[0] | in[1] << 8 | in[2] << 16 | (bytes == 4 ? static_cast<Uint32>(in[3]) << 24 : 0u);
+      Uint32 r = (p & f->Rmask) >> f->Rshift, g = (p & f->Gmask) >> f->Gshift, b = (p & f->Bmask) >> f->Bshift;
+      Uint32 a = f->Amask ? (p & f->Amask) >> f->Ashift : 255u;
+      out[x] = r << to->Rshift | g << to->Gshift | b << to->Bshift | (to->Amask ? a << to->Ashift : 0u);
+    }
+  }
+  SDL_FreeFormat(to);
+  return true;
+}
+
 }  // namespace
 
 Texture SdlBackend::LoadTexture(std::string_view path) {
@@ -735,33 +794,116 @@ Texture SdlBackend::LoadTexture(std::string_view path) {
   std::string file = FindAsset(path, ".qoi");
   if (file.empty()) file = FindAsset(path, ".png");
   if (file.empty()) return nullptr;
-  Decoded decoded = Decode(file, pixelFormat_);
-  SDL_Surface* loaded = decoded.surface;
-  // Decoded pixels go straight into the texture, converted once to the renderer's own format:
-  // the screen's own for an opaque picture, so that it is copied as it is.
   auto picture = std::make_shared<Picture>();
-  picture->opaque = decoded.opaque;
-  picture->visible = decoded.visible;
-  uint32_t format = decoded.opaque ? opaqueFormat_ : pixelFormat_;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (loaded)
-    picture->texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, loaded->w, loaded->h);
-  bool read = picture->texture && SDL_LockTexture(picture->texture, nullptr, &pixels, &pitch) == 0;
-  if (read) {
-    read = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch, format,
-                             pixels, pitch) == 0;
-    SDL_UnlockTexture(picture->texture);
+  picture->file = file;
+  // Only its size now: its pixels are read when it is first drawn, so that a scene's first
+  // frame waits for the pictures it shows alone, one at a time (a big one read, scaled and let
+  // go before the next). A file whose size cannot be told is read at once.
+  if (!ReadSize(*picture) && !Source(*picture)) return nullptr;
+  int width = picture->width, height = picture->height;
+  return std::make_shared<TextureData>(TextureData{std::string(path), width, height, std::move(picture)});
+}
+
+// Reads the picture's file into its texture, in the renderer's own format: the screen's own for
+// an opaque picture, so that it is copied as it is. A QOI is decoded straight into the texture.
+bool SdlBackend::ReadPicture(Picture& picture) {
+  std::string reason;
+  bool read = false;
+  if (picture.file.ends_with(".qoi")) {
+    std::ifstream in(picture.file, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> data(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
+    QoiInfo info;
+    reason = "not a QOI picture";
+    if (ReadQoiHeader(data.data(), data.size(), info)) {
+      uint32_t format = info.channels == 3 ? opaqueFormat_ : pixelFormat_;
+      SDL_PixelFormat* f = SDL_AllocFormat(format);
+      PixelLayout layout;
+      if (f) layout = {f->Rshift, f->Gshift, f->Bshift, f->Amask ? f->Ashift : -1};
+      SDL_FreeFormat(f);
+      picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, static_cast<int>(info.width),
+                                          static_cast<int>(info.height));
+      void* pixels = nullptr;
+      int pitch = 0;
+      QoiFound found;
+      reason = "damaged";
+      if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+        read = DecodeQoi(data.data(), data.size(), info, layout, pixels, pitch, found);
+        SDL_UnlockTexture(picture.texture);
+      }
+      picture.width = static_cast<int>(info.width);
+      picture.height = static_cast<int>(info.height);
+      picture.opaque = found.opaque;
+      picture.visible = {found.left, found.top, found.right - found.left, found.bottom - found.top};
+    }
+  } else {
+    Decoded decoded = Decode(picture.file, pixelFormat_);
+    reason = IMG_GetError();
+    if (SDL_Surface* loaded = decoded.surface) {
+      uint32_t format = decoded.opaque ? opaqueFormat_ : pixelFormat_;
+      picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, loaded->w, loaded->h);
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+        read = Convert(loaded, format, pixels, pitch);
+        SDL_UnlockTexture(picture.texture);
+      }
+      reason = SDL_GetError();
+      picture.width = loaded->w;
+      picture.height = loaded->h;
+      picture.opaque = decoded.opaque;
+      picture.visible = decoded.visible;
+      SDL_FreeSurface(loaded);
+    }
   }
   if (!read) {
-    WriteLog(LogLevel::Error, "Cannot read the picture " + file + ": " + (loaded ? SDL_GetError() : IMG_GetError()));
-    SDL_FreeSurface(loaded);
-    return nullptr;
+    WriteLog(LogLevel::Error, "Cannot read the picture " + picture.file + ": " + reason);
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    picture.texture = nullptr;
+    return false;
   }
-  SDL_SetTextureBlendMode(picture->texture, picture->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  int width = loaded->w, height = loaded->h;
-  SDL_FreeSurface(loaded);
-  return std::make_shared<TextureData>(TextureData{std::string(path), width, height, std::move(picture)});
+  SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// The picture's size from the start of its file (QOI and PNG headers); false when it is not
+// one of those.
+bool SdlBackend::ReadSize(Picture& picture) {
+  std::ifstream in(picture.file, std::ios::binary);
+  uint8_t head[24] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  QoiInfo info;
+  if (picture.file.ends_with(".qoi") && ReadQoiHeader(head, sizeof head, info)) {
+    picture.width = static_cast<int>(info.width);
+    picture.height = static_cast<int>(info.height);
+    return true;
+  }
+  static const uint8_t PNG[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  if (!std::equal(std::begin(PNG), std::end(PNG), head)) return false;
+  auto be32 = [](const uint8_t* p) { return static_cast<int>(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]); };
+  picture.width = be32(head + 16);
+  picture.height = be32(head + 20);
+  return picture.width > 0 && picture.height > 0;
+}
+
+// The picture's texture at full size: read at its first use, and again if only a scaled copy
+// was kept.
+SDL_Texture* SdlBackend::Source(Picture& picture) {
+  if (!picture.texture && !picture.unreadable) {
+    int width = picture.width, height = picture.height;
+    picture.unreadable = !ReadPicture(picture);
+    ++picture.reads;
+    if (!picture.unreadable && picture.reads == 1 && width > 0 &&
+        (picture.width != width || picture.height != height)) {
+      // The engine lays it out by the size its header told: draw nothing rather than stretched.
+      WriteLog(LogLevel::Error, "The picture " + picture.file + " is not the size its header says");
+      SDL_DestroyTexture(picture.texture);
+      picture.texture = nullptr;
+      picture.unreadable = true;
+    }
+  }
+  return picture.texture;
 }
 
 Font SdlBackend::LoadFont(std::string_view path) {

@@ -54,6 +54,9 @@ struct TextCacheStats {
 
 class SdlBackend final : public Backend, public ScriptTarget {
  public:
+  // The rendered lines kept take at most this many bytes, with the lines of the frame drawn.
+  static constexpr size_t TEXT_CACHE_BYTES = 16u << 20;
+
   // Opens the window, with `store` (memory when none). Null, with the reason, where there is no
   // display or SDL fails.
   static std::unique_ptr<SdlBackend> Open(const SdlOptions& options, std::unique_ptr<PrefStore> store,
@@ -138,6 +141,9 @@ class SdlBackend final : public Backend, public ScriptTarget {
   const ScaledCopy* Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width, int height);
   bool Opaque(int width, int height);
   bool CoversScreen(const DrawCommand& command);
+  bool ReadSize(Picture& picture);
+  bool ReadPicture(Picture& picture);
+  SDL_Texture* Source(Picture& picture);
   void EvictScaled();
   void DrawNineSlice(const DrawCommand& command);
   void DrawText(const DrawCommand& command);
