@@ -8,6 +8,7 @@
 // game (the game screen spinning with 12 players), title (the title menu), players (the player
 // choice with 12 avatars), editor (the custom sentence editor with SENTENCES saved dares).
 // With VORTELLO_PROBE_SCREENSHOT=FILE it saves the last frame as PNG.
+// The preferences live in a fresh SQLite store under the temporary folder.
 // Prints one JSON line: the median, 90th percentile and mean frame time in milliseconds, the
 // frame that opened the screen, start to the first frame, and resident memory in MiB.
 // bench/run_probe runs every screen at both sizes several times and takes the medians.
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "engine/Scenes.h"
 #include "game/GameGUI.h"
 #include "menu/MainMenu.h"
+#include "platform/prefs/OpenPrefStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/Scenes.h"
 
@@ -97,7 +100,13 @@ int main(int argc, char** argv) {
   options.language = "en";
   options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
   std::string reason;
-  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+  // The real store, as a player has it: SQLite in a data folder of its own, fresh each run.
+  std::string dataTemplate = std::filesystem::temp_directory_path() / "vortello-probe-XXXXXX";
+  std::string dataDir = mkdtemp(dataTemplate.data()) ? dataTemplate : std::string();
+  auto store = platform::OpenPrefStore(dataDir, [](std::string_view line) {
+    std::fprintf(stderr, "store: %.*s\n", static_cast<int>(line.size()), line.data());
+  });
+  auto backend = platform::sdl::SdlBackend::Open(options, std::move(store), reason);
   if (!backend) {
     std::fprintf(stderr, "no desktop backend: %s\n", reason.c_str());
     return 1;
@@ -163,5 +172,7 @@ int main(int argc, char** argv) {
       resident, PeakMiB());
   std::fflush(stdout);
   engine::Platform::Install(nullptr);
+  std::error_code ec;
+  if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
   return 0;
 }

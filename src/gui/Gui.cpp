@@ -189,6 +189,7 @@ void Reset() {
   c.contentHeights.clear();
   // Heights come from the backend's metrics, which may be another backend's next time.
   c.textHeights.clear();
+  c.listRows.clear();
   c.drag = {};
   c.lastPointer = {};
   c.hasPointer = false;
@@ -306,6 +307,21 @@ ControlId NextControl(bool textArea) {
 }
 
 void SkipControlName() { Ctx().hasNextName = false; }
+
+void SkipControls(int count) {
+  auto& c = Ctx();
+  if (count > 0 && c.hasNextName) {
+    NextControl(false);
+    --count;
+  }
+  if (count <= 0) return;
+  int first = c.nextIndex;
+  c.nextIndex += count;
+  if (c.focus.scope == c.scope && c.focus.index >= first && c.focus.index < c.nextIndex) {
+    c.focusSeen = true;
+    c.focusIsText = false;
+  }
+}
 
 bool ClippedAway(Rect local) {
   auto& c = Ctx();

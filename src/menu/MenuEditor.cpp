@@ -120,7 +120,7 @@ void MainMenu::InsertSentencesWindow(int id) {
       GameSettings::SaveDares(Appended(GameSettings::LoadDares(), newSentence));
       saved();
     }
-    savedSentence = Split(GameSettings::LoadDares());
+    ShowSavedSentences(GameSettings::LoadDares());
   } else if (customizeDaresOrTruths == "T") {
     if (FitButton(dareTabRect, customizeDareTabLabel, rectButtonStyle)) {
       audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
@@ -132,7 +132,7 @@ void MainMenu::InsertSentencesWindow(int id) {
       GameSettings::SaveTruths(Appended(GameSettings::LoadTruths(), newSentence));
       saved();
     }
-    savedSentence = Split(GameSettings::LoadTruths());
+    ShowSavedSentences(GameSettings::LoadTruths());
   }
 
   newSentence = gui::TextArea(newSentenceTextAreaRect, newSentence, NEW_SENTENCE_MAX_LENGTH, textAreaStyle);
@@ -144,13 +144,14 @@ void MainMenu::InsertSentencesWindow(int id) {
   // among them too, so that nothing stored is hidden from the group.
   bool emptyList = savedSentence.size() == 1 && savedSentence[0].empty();
   if (!emptyList) {
-    for (size_t i = 0; i < savedSentence.size(); ++i) {
-      std::string row = std::to_string(i + 1) + ") " + savedSentence[i];
-      if (gui::LayoutButton(row, gameLabelStyle) && !showDeleteSentenceWindow) {
-        audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
-        deleteSentenceIndex = static_cast<int32_t>(i);
-        showDeleteSentenceWindow = true;
-      }
+    // Only the rows that show are laid out and drawn: a list of thousands costs what it shows.
+    int tapped = gui::LayoutButtons(
+        savedSentence.size(), savedSentenceVersion,
+        [this](size_t i) { return std::to_string(i + 1) + ") " + savedSentence[i]; }, gameLabelStyle);
+    if (tapped >= 0 && !showDeleteSentenceWindow) {
+      audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
+      deleteSentenceIndex = static_cast<int32_t>(tapped);
+      showDeleteSentenceWindow = true;
     }
   }
   gui::EndVertical();
@@ -163,6 +164,15 @@ void MainMenu::InsertSentencesWindow(int id) {
     audioManager->PlaySelectedAudioClip(BUTTON_SOUND);
     showInsertSentencesWindow = false;
   }
+}
+
+// The stored list is split again only when it changed, so that a long list is not taken apart
+// in every pass.
+void MainMenu::ShowSavedSentences(std::string stored) {
+  if (stored == savedSentenceList && !savedSentence.empty()) return;
+  savedSentence = Split(stored);
+  savedSentenceList = std::move(stored);
+  ++savedSentenceVersion;
 }
 
 // --- Delete question -----------------------------------------------------------------------------------

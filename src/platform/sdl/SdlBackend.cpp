@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -30,8 +29,6 @@ namespace {
 // The font drawn for a style without one.
 constexpr const char* DEFAULT_FONT = "GUI/Fonts/RobotoBold";
 constexpr int MIXER_CHANNELS = 16;
-// Blocks from this size on are mapped on their own (glibc's default, kept fixed).
-constexpr int MMAP_THRESHOLD = 128 << 10;
 // Rendered lines unused for this many frames go, once the cache holds more than its budget of
 // lines or bytes; over the bytes budget the least recently drawn go first.
 constexpr long TEXT_IDLE_FRAMES = 120;
@@ -164,11 +161,6 @@ size_t SdlBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::unique_ptr<PrefStore> store,
                                              std::string& reason) {
-#ifdef __GLIBC__
-  // Pictures are big blocks let go while the game runs (a background once scaled): kept out of
-  // the heap, they go back to the system when freed, instead of holding the heap's top up.
-  mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
-#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -401,8 +393,9 @@ size_t SdlBackend::DrawLayers(const DrawList& drawList) {
   ScreenSize s = Screen();
   bool sized = layers_ && layersSize_.width == s.width && layersSize_.height == s.height;
   size_t drawn = sized ? CommonLayers(drawList, layerCommands_) : 0;
-  if (drawn == 0 || drawn < layerCommands_.size()) {
-    size_t stable = CommonLayers(drawList, last_);
+  // Made anew when what it holds changed, or when more has stayed the same since it was made.
+  size_t stable = CommonLayers(drawList, last_);
+  if (drawn == 0 || drawn < layerCommands_.size() || stable > layerCommands_.size()) {
     if (stable < MIN_LAYERS) return 0;
     if (!sized) {
       if (layers_) SDL_DestroyTexture(layers_);
