@@ -368,6 +368,69 @@ TEST_F(GuiTest, RowsScrolledOutOfViewKeepTheIdsOfTheControlsAfterThem) {
   EXPECT_EQ(exits, 1);
 }
 
+TEST_F(GuiTest, AListOfButtonsLandsWhereLayoutButtonsWouldAndCostsWhatItShows) {
+  // Wrapped rows of one or two lines (25 px each, 10 px a letter) in a view of 100 px, 400 wide.
+  gui::Style row = Plain();
+  row.wordWrap = true;
+  row.margin = {2, 2, 3, 1};
+  std::vector<std::string> texts;
+  for (int i = 0; i < 1000; ++i)
+    texts.push_back("row " + std::to_string(i) + (i % 3 ? "" : " " + std::string(50, 'x')));
+  uint64_t version = 1;
+  int asked = 0;
+  bool list = true;
+  Vec2 scroll;
+  int tapped = -1;
+  screen = [&] {
+    gui::BeginArea({0, 0, 400, 100}, Plain());
+    scroll = gui::BeginScrollView(scroll, false, false, gui::Skin{});
+    if (list) {
+      int t = gui::LayoutButtons(
+          texts.size(), version, [&](size_t i) { return ++asked, texts[i]; }, row);
+      if (t >= 0) tapped = t;
+    } else {
+      for (size_t i = 0; i < texts.size(); ++i) {
+        if (gui::LayoutButton(texts[i], row)) tapped = static_cast<int>(i);
+      }
+    }
+    gui::EndScrollView();
+    gui::EndArea();
+    gui::Button({0, 150, 100, 40}, "Exit", Plain());
+  };
+  auto drawn = [&] {
+    Repaint();
+    std::vector<std::pair<std::string, Rect>> rows;
+    for (const gui::Element& e : Elements(ElementKind::Button)) rows.emplace_back(e.text, e.rect);
+    return rows;
+  };
+  Repaint();
+  Wheel(300);  // far down the list
+  auto fromList = drawn();
+  list = false;
+  auto fromButtons = drawn();
+  EXPECT_EQ(fromList, fromButtons) << "the same rows at the same places, the exit button too";
+  EXPECT_LT(fromList.size(), 12u);
+
+  list = true;
+  drawn();
+  asked = 0;
+  auto shown = drawn();
+  EXPECT_LT(asked, 12) << "only the rows that show are asked for their text";
+  Tap({100, 50});
+  auto under = std::find_if(shown.begin(), shown.end(), [](const auto& r) { return r.second.Contains({100, 50}); });
+  ASSERT_NE(under, shown.end());
+  ASSERT_GE(tapped, 0);
+  EXPECT_EQ(texts[static_cast<size_t>(tapped)], under->first) << "the tap goes to the row under it";
+
+  // New texts under a new version are measured again: all short, the content shrinks.
+  for (std::string& t : texts) t = "short";  // one line each
+  ++version;
+  drawn();
+  Wheel(10000);
+  drawn();
+  EXPECT_FLOAT_EQ(scroll.y, 1000.0f * (3 + 25 + 1) - 100);
+}
+
 TEST_F(GuiTest, TheScrollBarShowsWhenAskedOrWhenTheContentIsTaller) {
   gui::Skin skin;
   skin.verticalScrollbar.normal.background = Picture("GUI/track");
