@@ -29,6 +29,8 @@ constexpr float THUMB_MIN_HEIGHT = 24.0f;
 // that the least recently used pair, or all the texts of one, are forgotten.
 constexpr size_t TEXT_HEIGHT_STYLES = 8;
 constexpr size_t TEXT_HEIGHT_TEXTS = 50000;
+// Row heights kept for this many lists (LayoutButtons), the most recently drawn.
+constexpr size_t KEPT_LISTS = 8;
 
 // The height of `text` in `style` at `width`, laid out once and then remembered.
 float TextHeight(std::string_view text, const Style& style, float width) {
@@ -72,7 +74,7 @@ detail::ListRows& ListRowsOf(detail::ControlId list, uint64_t version, size_t co
   auto& all = Ctx().listRows;
   auto it = std::find_if(all.begin(), all.end(), [&](const detail::ListRows& r) { return r.list == list; });
   if (it == all.end()) {
-    if (all.size() >= TEXT_HEIGHT_STYLES) all.pop_back();
+    if (all.size() >= KEPT_LISTS) all.pop_back();
     all.insert(all.begin(), detail::ListRows{});
     it = all.begin();
     it->list = list;
@@ -89,7 +91,8 @@ detail::ListRows& ListRowsOf(detail::ControlId list, uint64_t version, size_t co
     rows = {list, version, width, style.font.get(), style.fontSize, style.wordWrap, style.padding, style.fixedHeight};
     rows.heights.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-      rows.heights.push_back(style.fixedHeight > 0.0f ? style.fixedHeight : TextHeight(text(i), style, width));
+      // Measured here and kept here: a long list's texts are not kept twice.
+      rows.heights.push_back(style.fixedHeight > 0.0f ? style.fixedHeight : CalcHeight(text(i), style, width));
       rows.tallest = std::max(rows.tallest, rows.heights.back());
     }
   }

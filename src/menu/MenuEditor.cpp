@@ -172,7 +172,10 @@ void MainMenu::ShowSavedSentences(std::string stored) {
   if (stored == savedSentenceList && !savedSentence.empty()) return;
   savedSentence = Split(stored);
   savedSentenceList = std::move(stored);
-  ++savedSentenceVersion;
+  // Never the version of an earlier list, not even one of a menu gone since: the toolkit keeps
+  // the rows' heights by it.
+  static uint64_t versions = 0;
+  savedSentenceVersion = ++versions;
 }
 
 // --- Delete question -----------------------------------------------------------------------------------

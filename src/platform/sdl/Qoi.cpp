@@ -107,7 +107,6 @@ bool DecodeQoi(const uint8_t* data, size_t size, const QoiInfo& info, PixelLayou
       bottom = y;
     }
   }
-  found.opaque = opaque;
   found = right < 0 ? QoiFound{opaque, 0, 0, 0, 0} : QoiFound{opaque, left, top, right + 1, bottom + 1};
   return true;
 }

@@ -140,7 +140,7 @@ struct SdlBackend::Picture {
   SDL_Texture* texture = nullptr;  // none while only a scaled copy is kept (see Scaled)
   int width = 0, height = 0;
   bool opaque = false;
-  int reads = 0;            // read again after its full size went, it stays
+  int reads = 0;            // a picture read a second time keeps its full size from then on
   bool unreadable = false;  // its file went bad after it was first read
   SDL_Rect visible{};
   Picture() = default;
@@ -887,8 +887,7 @@ SDL_Texture* SdlBackend::Source(Picture& picture) {
     int width = picture.width, height = picture.height;
     picture.unreadable = !ReadPicture(picture);
     ++picture.reads;
-    if (!picture.unreadable && picture.reads == 1 && width > 0 &&
-        (picture.width != width || picture.height != height)) {
+    if (!picture.unreadable && width > 0 && (picture.width != width || picture.height != height)) {
       // The engine lays it out by the size its header told: draw nothing rather than stretched.
       WriteLog(LogLevel::Error, "The picture " + picture.file + " is not the size its header says");
       SDL_DestroyTexture(picture.texture);

@@ -4,14 +4,19 @@
 // Implements: a resizable window (vsync at the display's rate, or none for measuring), the
 // screen size in drawable pixels, mouse and touch as pointer input, the wheel, text input
 // while a text area has focus, Escape and the platform's back key as the back key; pictures
-// through SDL2_image (a picture shipped as QOI beside its PNG is read from the QOI, which
-// decodes faster), kept in the renderer's own pixel format; text through SDL2_ttf with a cache
-// of rendered lines bounded in lines and bytes; nine-slice backgrounds, rotated pictures (only
-// their visible part is turned). On the software renderer each picture is scaled once per size
-// it is drawn at and the copies are kept, bounded in bytes, while they are used; sounds through SDL2_mixer (silent,
-// with one log line, where the machine has no sound device); links through the system's opener; the preferred locale as
-// the system language; the screen saver off; an animated spinner as the activity indicator; the debug log on standard
-// error; PNG screenshots for scripts. Leaves out: rotated solid fills (nothing in the game turns one).
+// through SDL2_image, or from the QOI the build packs beside a big picture's PNG (it decodes
+// several times faster), each read when first drawn and kept in the renderer's own pixel format
+// (the screen's own for an opaque one, copied without blending); text through SDL2_ttf with a
+// cache of rendered lines bounded in lines and bytes; nine-slice backgrounds; rotated pictures,
+// of which only the visible part is turned; sounds through SDL2_mixer (silent, with one log line,
+// where the machine has no sound device); links through the system's opener; the preferred
+// locale as the system language; the screen saver off; an animated spinner as the activity
+// indicator; the debug log on standard error; PNG screenshots for scripts.
+// On the software renderer (a machine without a working GPU driver) it also keeps what the CPU
+// would redo in every frame: each picture scaled once per size it is drawn at (bounded in bytes,
+// dropped when unused; a picture drawn whole at one size keeps only its copy), and the screen as
+// the unchanged first layers of the draw list leave it (the background, a panel at rest).
+// Leaves out: rotated solid fills (nothing in the game turns one).
 
 #include <chrono>
 #include <deque>
