@@ -88,7 +88,15 @@ detail::ListRows& ListRowsOf(detail::ControlId list, uint64_t version, size_t co
               rows.font == style.font.get() && rows.fontSize == style.fontSize && rows.wordWrap == style.wordWrap &&
               rows.padding == style.padding && rows.fixedHeight == style.fixedHeight;
   if (!same) {
-    rows = {list, version, width, style.font.get(), style.fontSize, style.wordWrap, style.padding, style.fixedHeight};
+    rows = detail::ListRows{};
+    rows.list = list;
+    rows.version = version;
+    rows.width = width;
+    rows.font = style.font.get();
+    rows.fontSize = style.fontSize;
+    rows.wordWrap = style.wordWrap;
+    rows.padding = style.padding;
+    rows.fixedHeight = style.fixedHeight;
     rows.heights.reserve(count);
     for (size_t i = 0; i < count; ++i) {
       // Measured here and kept here: a long list's texts are not kept twice.
