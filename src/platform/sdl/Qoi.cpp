@@ -46,12 +46,19 @@ bool ReadQoiHeader(const uint8_t* data, size_t size, QoiInfo& info) {
 bool DecodeQoi(const uint8_t* data, size_t size, const QoiInfo& info, PixelLayout layout, void* out, int pitch,
                QoiFound& found) {
   if (size < HEADER_SIZE + END_SIZE) return false;
-  std::array<Pixel, 64> seen{};
-  for (Pixel& p : seen) p.a = 0;
-  Pixel px;
+  // Colours seen, packed as red | green << 8 | blue << 16 | alpha << 24.
+  std::array<uint32_t, 64> seen{};
+  uint32_t r = 0, g = 0, b = 0, a = 255;
+  auto word = [&] {
+    uint32_t w = r << layout.redShift | g << layout.greenShift | b << layout.blueShift;
+    return layout.alphaShift >= 0 ? w | a << layout.alphaShift : w;
+  };
+  uint32_t pixel = word();
   int run = 0;
   size_t at = HEADER_SIZE, end = size - END_SIZE;
   auto w = static_cast<int>(info.width), h = static_cast<int>(info.height);
+  // A picture of 3 channels has no transparent pixel: nothing to look for.
+  bool alphas = info.channels == 4;
   int left = w, top = h, right = -1, bottom = -1;
   bool opaque = true;
   for (int y = 0; y < h; ++y) {
@@ -65,41 +72,42 @@ bool DecodeQoi(const uint8_t* data, size_t size, const QoiInfo& info, PixelLayou
         uint8_t b1 = data[at++];
         if (b1 == OP_RGB) {
           if (end - at < 3) return false;
-          px.r = data[at], px.g = data[at + 1], px.b = data[at + 2];
+          r = data[at], g = data[at + 1], b = data[at + 2];
           at += 3;
         } else if (b1 == OP_RGBA) {
           if (end - at < 4) return false;
-          px = {data[at], data[at + 1], data[at + 2], data[at + 3]};
+          r = data[at], g = data[at + 1], b = data[at + 2], a = data[at + 3];
           at += 4;
         } else if ((b1 & 0xc0) == OP_INDEX) {
-          px = seen[b1];
+          uint32_t c = seen[b1];
+          r = c & 0xff, g = c >> 8 & 0xff, b = c >> 16 & 0xff, a = c >> 24;
         } else if ((b1 & 0xc0) == OP_DIFF) {
-          px.r = static_cast<uint8_t>(px.r + ((b1 >> 4) & 3) - 2);
-          px.g = static_cast<uint8_t>(px.g + ((b1 >> 2) & 3) - 2);
-          px.b = static_cast<uint8_t>(px.b + (b1 & 3) - 2);
+          r = (r + ((b1 >> 4) & 3) - 2) & 0xff;
+          g = (g + ((b1 >> 2) & 3) - 2) & 0xff;
+          b = (b + (b1 & 3) - 2) & 0xff;
         } else if ((b1 & 0xc0) == OP_LUMA) {
           if (at >= end) return false;
           uint8_t b2 = data[at++];
-          int dg = (b1 & 0x3f) - 32;
-          px.r = static_cast<uint8_t>(px.r + dg - 8 + ((b2 >> 4) & 0x0f));
-          px.g = static_cast<uint8_t>(px.g + dg);
-          px.b = static_cast<uint8_t>(px.b + dg - 8 + (b2 & 0x0f));
+          uint32_t dg = (b1 & 0x3f) - 32u;
+          r = (r + dg - 8 + ((b2 >> 4) & 0x0f)) & 0xff;
+          g = (g + dg) & 0xff;
+          b = (b + dg - 8 + (b2 & 0x0f)) & 0xff;
         } else {
           run = b1 & 0x3f;
         }
-        seen[static_cast<size_t>(Slot(px))] = px;
+        seen[(r * 3 + g * 5 + b * 7 + a * 11) & 63] = r | g << 8 | b << 16 | a << 24;
+        pixel = word();
       }
-      uint32_t word = static_cast<uint32_t>(px.r) << layout.redShift |
-                      static_cast<uint32_t>(px.g) << layout.greenShift |
-                      static_cast<uint32_t>(px.b) << layout.blueShift;
-      if (layout.alphaShift >= 0) word |= static_cast<uint32_t>(px.a) << layout.alphaShift;
-      row[x] = word;
-      if (px.a != 255) opaque = false;
-      if (px.a != 0) {
-        rowLeft = std::min(rowLeft, x);
-        rowRight = x;
+      row[x] = pixel;
+      if (alphas) {
+        if (a != 255) opaque = false;
+        if (a != 0) {
+          rowLeft = std::min(rowLeft, x);
+          rowRight = x;
+        }
       }
     }
+    if (!alphas) rowLeft = 0, rowRight = w - 1;
     if (rowRight >= 0) {
       left = std::min(left, rowLeft);
       right = std::max(right, rowRight);
@@ -135,7 +143,7 @@ std::vector<uint8_t> EncodeQoi(const uint8_t* rgba, uint32_t width, uint32_t hei
       out.push_back(static_cast<uint8_t>(OP_RUN | (run - 1)));
       run = 0;
     }
-    int slot = (p.r * 3 + p.g * 5 + p.b * 7 + p.a * 11) % 64;
+    int slot = Slot(p);
     if (seen[static_cast<size_t>(slot)] == p) {
       out.push_back(static_cast<uint8_t>(OP_INDEX | slot));
     } else {
