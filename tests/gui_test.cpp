@@ -304,8 +304,9 @@ TEST_F(GuiTest, AScrollViewFollowsADragAndTheWheelWithinItsContent) {
   };
   Repaint();
   Repaint();
+  // Only the rows that show are drawn (and one row's height around them): six, and a seventh.
   auto rows = Elements(ElementKind::Button);
-  ASSERT_EQ(rows.size(), 20u);
+  ASSERT_EQ(rows.size(), 7u);
   // 4% of the view's width goes to the bar.
   EXPECT_EQ(rows[1].rect, (Rect{0, 50, 384, 50}));
   auto bar = Elements(ElementKind::Box);
@@ -321,7 +322,7 @@ TEST_F(GuiTest, AScrollViewFollowsADragAndTheWheelWithinItsContent) {
   Up({100, 125});
   EXPECT_EQ(taps, (std::array<int, 20>{})) << "a drag is no tap";
   Repaint();
-  EXPECT_FLOAT_EQ(Elements(ElementKind::Button).at(0).rect.y, -100);
+  EXPECT_FLOAT_EQ(Elements(ElementKind::Button).at(0).rect.y, -50) << "row 0, wholly above the view, is not drawn";
 
   Wheel(3);
   EXPECT_EQ(scroll.y, 220);
@@ -340,6 +341,94 @@ TEST_F(GuiTest, AScrollViewFollowsADragAndTheWheelWithinItsContent) {
   // Below the view the rows are hidden and do not react.
   Tap({100, 350});
   EXPECT_EQ(std::count(taps.begin(), taps.end(), 1), 1);
+}
+
+TEST_F(GuiTest, RowsScrolledOutOfViewKeepTheIdsOfTheControlsAfterThem) {
+  // A button under the list, pressed; the wheel scrolls other rows into view before the release.
+  gui::Style row = Plain();
+  row.fixedHeight = 50;
+  Vec2 scroll;
+  int exits = 0;
+  screen = [&] {
+    gui::BeginArea({0, 0, 400, 300}, Plain());
+    scroll = gui::BeginScrollView(scroll, false, false, gui::Skin{});
+    for (int i = 0; i < 20; ++i) gui::LayoutButton("Dare", row);
+    gui::EndScrollView();
+    gui::EndArea();
+    exits += gui::Button({0, 320, 400, 50}, "Exit", Plain());
+  };
+  Repaint();
+  Repaint();
+  Down({100, 340});
+  Move({100, 100});
+  Wheel(10);
+  Move({100, 340});
+  Up({100, 340});
+  EXPECT_EQ(scroll.y, 400);
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(GuiTest, AListOfButtonsLandsWhereLayoutButtonsWouldAndCostsWhatItShows) {
+  // Wrapped rows of one or two lines (25 px each, 10 px a letter) in a view of 100 px, 400 wide.
+  gui::Style row = Plain();
+  row.wordWrap = true;
+  row.margin = {2, 2, 3, 1};
+  std::vector<std::string> texts;
+  for (int i = 0; i < 1000; ++i)
+    texts.push_back("row " + std::to_string(i) + (i % 3 ? "" : " " + std::string(50, 'x')));
+  uint64_t version = 1;
+  int asked = 0;
+  bool list = true;
+  Vec2 scroll;
+  int tapped = -1;
+  screen = [&] {
+    gui::BeginArea({0, 0, 400, 100}, Plain());
+    scroll = gui::BeginScrollView(scroll, false, false, gui::Skin{});
+    if (list) {
+      int t = gui::LayoutButtons(
+          texts.size(), version, [&](size_t i) { return ++asked, texts[i]; }, row);
+      if (t >= 0) tapped = t;
+    } else {
+      for (size_t i = 0; i < texts.size(); ++i) {
+        if (gui::LayoutButton(texts[i], row)) tapped = static_cast<int>(i);
+      }
+    }
+    gui::EndScrollView();
+    gui::EndArea();
+    gui::Button({0, 150, 100, 40}, "Exit", Plain());
+  };
+  auto drawn = [&] {
+    Repaint();
+    std::vector<std::pair<std::string, Rect>> rows;
+    for (const gui::Element& e : Elements(ElementKind::Button)) rows.emplace_back(e.text, e.rect);
+    return rows;
+  };
+  Repaint();
+  Wheel(300);  // far down the list
+  auto fromList = drawn();
+  list = false;
+  auto fromButtons = drawn();
+  EXPECT_EQ(fromList, fromButtons) << "the same rows at the same places, the exit button too";
+  EXPECT_LT(fromList.size(), 12u);
+
+  list = true;
+  drawn();
+  asked = 0;
+  auto shown = drawn();
+  EXPECT_LT(asked, 12) << "only the rows that show are asked for their text";
+  Tap({100, 50});
+  auto under = std::find_if(shown.begin(), shown.end(), [](const auto& r) { return r.second.Contains({100, 50}); });
+  ASSERT_NE(under, shown.end());
+  ASSERT_GE(tapped, 0);
+  EXPECT_EQ(texts[static_cast<size_t>(tapped)], under->first) << "the tap goes to the row under it";
+
+  // New texts under a new version are measured again: all short, the content shrinks.
+  for (std::string& t : texts) t = "short";  // one line each
+  ++version;
+  drawn();
+  Wheel(10000);
+  drawn();
+  EXPECT_FLOAT_EQ(scroll.y, 1000.0f * (3 + 25 + 1) - 100);
 }
 
 TEST_F(GuiTest, TheScrollBarShowsWhenAskedOrWhenTheContentIsTaller) {

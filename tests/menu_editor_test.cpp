@@ -196,7 +196,9 @@ TEST_F(MenuEditor, ASentenceIsSavedExactlyAsTypedUnlessBlankOrHoldingTheSeparato
       Menu().newSentence.clear();
     }
   }
-  EXPECT_EQ(Rows().back(), "5) Però è già l'una 🎉, dài!");
+  // The list holds it as its fifth row (drawn once scrolled to: the view shows the first rows).
+  ASSERT_EQ(Menu().savedSentence.size(), 5u);
+  EXPECT_EQ(Menu().savedSentence.back(), "Però è già l'una 🎉, dài!");
 }
 
 TEST_F(MenuEditor, TheTextAreaTakesAtMostOneHundredFortyCodePoints) {

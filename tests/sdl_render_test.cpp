@@ -20,6 +20,7 @@
 #include "engine/Platform.h"
 #include "engine/Scenes.h"
 #include "game/GameGUI.h"
+#include "gui/Gui.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/GameScenes.h"
 
@@ -39,6 +40,8 @@ class Picture {
   }
   ~Picture() { SDL_FreeSurface(surface_); }
   bool Loaded() const { return surface_ != nullptr; }
+  int Width() const { return surface_ ? surface_->w : 0; }
+  int Height() const { return surface_ ? surface_->h : 0; }
   Rgb At(int x, int y) const {
     const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
     return {p[0], p[1], p[2]};
@@ -163,4 +166,77 @@ TEST_F(SdlRender, ALinkGoesToTheSystemsOpenerAsOneArgumentAndLeavesNoChild) {
   EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
   EXPECT_EQ(sdl->Links(), std::vector<std::string>{link});
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child of the game is left to reap";
+}
+
+// What the backend keeps between frames (pictures scaled to the screen, the unchanged first
+// layers, a background kept only at the screen's size) never shows: the title menu drawn after
+// a resize is the one drawn at that size from the start.
+TEST_F(SdlRender, AResizedScreenIsDrawnAsIfItHadThatSizeFromTheStart) {
+  auto title = [this](const char* shot, bool resize) {
+    RegisterScenes(SceneOptions::NoVideos());
+    engine::Scenes::Load("Main Menu");
+    for (int i = 0; i < 5; ++i) engine::Engine::RunFrame();
+    if (resize) sdl->SetScreen(1280, 720);
+    for (int i = 0; i < 5; ++i) engine::Engine::RunFrame();
+    return Picture(Shot(shot));
+  };
+  Picture resized = title("resized.png", true);
+
+  engine::Platform::Install(nullptr);
+  platform::sdl::SdlOptions options;
+  options.width = 1280;
+  options.height = 720;
+  options.vsync = false;
+  options.fixedStep = true;
+  options.language = "en";
+  options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+  std::string reason;
+  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+  ASSERT_NE(backend, nullptr) << reason;
+  sdl = backend.get();
+  engine::Platform::Install(std::move(backend));
+  Picture fresh = title("fresh.png", false);
+
+  ASSERT_EQ(resized.Width(), 1280);
+  ASSERT_EQ(resized.Height(), 720);
+  ASSERT_EQ(fresh.Width(), 1280);
+  ASSERT_EQ(fresh.Height(), 720);
+  int differ = 0;
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) {
+      Rgb a = resized.At(x, y), b = fresh.At(x, y);
+      differ += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+// Texts that change in every frame (a long list scrolled, a counter) do not fill the memory:
+// the rendered lines kept stay within their budget in bytes.
+TEST_F(SdlRender, TheTextCacheStaysWithinItsBytes) {
+  class ChangingTexts : public engine::Component {
+   public:
+    void OnGuiPass() override {
+      style_.fontSize = 40;
+      for (int i = 0; i < 20; ++i) {
+        gui::Label({0, static_cast<float>(i) * 24, 800, 48},
+                   "A long line of text number " + std::to_string(next_++) + ", with words enough to be wide", style_);
+      }
+    }
+
+   private:
+    gui::Style style_;
+    long next_ = 0;
+  };
+  engine::Scenes::Register("Texts",
+                           [](engine::SceneContent& scene) { scene.AddObject("texts").AddComponent<ChangingTexts>(); });
+  engine::Scenes::Load("Texts");
+  size_t most = 0;
+  for (int i = 0; i < 60; ++i) {
+    engine::Engine::RunFrame();
+    most = std::max(most, sdl->TextCache().bytes);
+  }
+  EXPECT_GT(sdl->TextCache().misses, 20 * 55) << "every line is new";
+  // One frame's lines stay whatever the budget: twenty lines of at most 800 x 60 pixels.
+  EXPECT_LE(most, platform::sdl::SdlBackend::TEXT_CACHE_BYTES + 20u * 800 * 60 * 4);
 }

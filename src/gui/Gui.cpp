@@ -191,6 +191,9 @@ void Reset() {
   c.zOrder.clear();
   c.windowRects.clear();
   c.contentHeights.clear();
+  // Heights come from the backend's metrics, which may be another backend's next time.
+  c.textHeights.clear();
+  c.listRows.clear();
   c.drag = {};
   c.lastPointer = {};
   c.hasPointer = false;
@@ -308,6 +311,29 @@ ControlId NextControl(bool textArea) {
 }
 
 void SkipControlName() { Ctx().hasNextName = false; }
+
+void SkipControls(int count) {
+  auto& c = Ctx();
+  if (count > 0 && c.hasNextName) {
+    NextControl(false);
+    --count;
+  }
+  if (count <= 0) return;
+  int first = c.nextIndex;
+  c.nextIndex += count;
+  if (c.focus.scope == c.scope && c.focus.index >= first && c.focus.index < c.nextIndex) {
+    c.focusSeen = true;
+    c.focusIsText = false;
+  }
+}
+
+bool ClippedAway(Rect local) {
+  auto& c = Ctx();
+  // A text may reach a little past its rectangle: a rectangle as tall again on each side is kept.
+  Rect around{local.x, local.y - local.height, local.width, local.height * 3.0f};
+  Rect shown = Intersect(c.transform.Bounds(around), c.drawClip);
+  return shown.width <= 0.0f || shown.height <= 0.0f;
+}
 
 bool IsEvent(platform::InputType type) { return Ctx().event && Ctx().event->type == type; }
 

@@ -24,6 +24,7 @@
 // Sections: passes; controls; groups and rotation; windows; text area and focus; layout;
 // measuring; what was drawn.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -107,6 +108,11 @@ void EndVertical();
 // as its text (or the style's fixedHeight). Outside any area the screen (or window) is the area.
 bool LayoutButton(std::string_view text, const Style& style);
 void LayoutLabel(std::string_view text, const Style& style);
+// `count` buttons placed as that many LayoutButton calls place them, with the texts `text(i)`,
+// of which only the rows that show are laid out and drawn: the texts are asked for again only
+// when `version` changes, which the caller does whenever any text changes. Returns the row
+// tapped in this pass, or -1. The rows take `count` ids, drawn or not.
+int LayoutButtons(size_t count, uint64_t version, const std::function<std::string(size_t)>& text, const Style& style);
 
 // --- Measuring ---------------------------------------------------------------------------------
 // The size of the text's content box in this style (padding included), unwrapped.

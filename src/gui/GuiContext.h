@@ -6,6 +6,8 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "gui/Gui.h"
@@ -95,6 +97,42 @@ struct Drag {
   bool dragging = false;
 };
 
+// The heights of layout controls' texts in one style at one width, so that a long list in a
+// scroll view is not laid out again in every pass for rows that do not show.
+struct TextHeights {
+  float width = 0.0f;
+  const void* font = nullptr;
+  int fontSize = 0;
+  bool wordWrap = false;
+  Edges padding;
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, float, Hash, std::equal_to<>> heights;
+};
+
+// The row heights of a list of layout buttons (LayoutButtons), known by the list's first id,
+// for as long as its texts, width and style stay.
+struct ListRows {
+  ControlId list;
+  uint64_t version = 0;
+  float width = 0.0f;
+  const void* font = nullptr;
+  int fontSize = 0;
+  bool wordWrap = false;
+  Edges padding;
+  float fixedHeight = 0.0f;
+  std::vector<float> heights;
+  float tallest = 0.0f;
+  // Where the rows were placed from the layout's cursor `from` with `margin`: their tops and
+  // the cursor after the last; placed again when either changes.
+  float from = std::numeric_limits<float>::quiet_NaN();
+  Edges margin;
+  std::vector<float> tops;
+  float to = 0.0f;
+};
+
 enum class VisualState { Normal, Hover, Active, Focused };
 
 // --- The context -----------------------------------------------------------------------------
@@ -111,6 +149,8 @@ struct Context {
   std::vector<int> zOrder;              // window ids, back to front
   std::vector<WindowRect> windowRects;  // of the previous pass, back to front
   std::vector<ContentHeight> contentHeights;
+  std::vector<TextHeights> textHeights;  // the most recently used first
+  std::vector<ListRows> listRows;        // the most recently used first
   Drag drag;
   Vec2 lastPointer;
   bool hasPointer = false;
@@ -153,6 +193,10 @@ Context& Ctx();
 ControlId NextControl(bool textArea);
 // A control without id (label, box, texture) still uses up the name set for "the next control".
 void SkipControlName();
+// What `count` calls of NextControl(false) would do, at once.
+void SkipControls(int count);
+// True when nothing of `local` shows inside the clips in force.
+bool ClippedAway(Rect local);
 
 bool IsEvent(platform::InputType type);
 // The pointer reaches `local` in this pass: it is over this window (or the screen, with no

@@ -78,6 +78,8 @@ class MainMenu : public engine::Component {
   void CreditsWindow(int id);
   void InsertSentencesWindow(int id);
   void DeleteSentenceWindow(int id);
+  // savedSentence from the stored list shown by the editor.
+  void ShowSavedSentences(std::string stored);
   void GoToInsertSentencesWindow(int id);
   void PlayerNamesWindow(int id);
   // What the advertising service reports for the rewarded video.
@@ -114,6 +116,8 @@ class MainMenu : public engine::Component {
   std::string customizeDaresOrTruths = "D";
   std::string newSentence;
   std::vector<std::string> savedSentence;
+  std::string savedSentenceList;      // the stored text savedSentence was split from
+  uint64_t savedSentenceVersion = 0;  // changes with savedSentence
   gui::Vec2 scrollPosition;
   std::string customizeDareTabLabel, customizeTruthTabLabel, saveNewDareBtnLabel, saveNewTruthBtnLabel, insertDareLabel,
       insertTruthLabel, tapToDeleteLabel, saveFailedLabel;

@@ -117,7 +117,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     if (FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) && saveCounts()) {
       saved(GameSettings::SaveDares(Appended(GameSettings::LoadDares(), newSentence)));
     }
-    savedSentence = Split(GameSettings::LoadDares());
+    ShowSavedSentences(GameSettings::LoadDares());
   } else if (customizeDaresOrTruths == "T") {
     if (FitButton(dareTabRect, customizeDareTabLabel, rectButtonStyle)) {
       PlayClip(AudioManager::BUTTON_SOUND);
@@ -128,7 +128,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     if (FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) && saveCounts()) {
       saved(GameSettings::SaveTruths(Appended(GameSettings::LoadTruths(), newSentence)));
     }
-    savedSentence = Split(GameSettings::LoadTruths());
+    ShowSavedSentences(GameSettings::LoadTruths());
   }
 
   newSentence = gui::TextArea(newSentenceTextAreaRect, newSentence, NEW_SENTENCE_MAX_LENGTH, textAreaStyle);
@@ -140,13 +140,14 @@ void MainMenu::InsertSentencesWindow(int id) {
   // among them too, so that nothing stored is hidden from the group.
   bool emptyList = savedSentence.size() == 1 && savedSentence[0].empty();
   if (!emptyList) {
-    for (size_t i = 0; i < savedSentence.size(); ++i) {
-      std::string row = std::to_string(i + 1) + ") " + savedSentence[i];
-      if (gui::LayoutButton(row, gameLabelStyle) && !showDeleteSentenceWindow) {
-        PlayClip(AudioManager::BUTTON_SOUND);
-        deleteSentenceIndex = static_cast<int32_t>(i);
-        showDeleteSentenceWindow = true;
-      }
+    // Only the rows that show are laid out and drawn: a list of thousands costs what it shows.
+    int tapped = gui::LayoutButtons(
+        savedSentence.size(), savedSentenceVersion,
+        [this](size_t i) { return std::to_string(i + 1) + ") " + savedSentence[i]; }, gameLabelStyle);
+    if (tapped >= 0 && !showDeleteSentenceWindow) {
+      PlayClip(AudioManager::BUTTON_SOUND);
+      deleteSentenceIndex = static_cast<int32_t>(tapped);
+      showDeleteSentenceWindow = true;
     }
   }
   gui::EndVertical();
@@ -159,6 +160,18 @@ void MainMenu::InsertSentencesWindow(int id) {
     PlayClip(AudioManager::BUTTON_SOUND);
     showInsertSentencesWindow = false;
   }
+}
+
+// The stored list is split again only when it changed, so that a long list is not taken apart
+// in every pass.
+void MainMenu::ShowSavedSentences(std::string stored) {
+  if (stored == savedSentenceList && !savedSentence.empty()) return;
+  savedSentence = Split(stored);
+  savedSentenceList = std::move(stored);
+  // Never the version of an earlier list, not even one of a menu gone since: the toolkit keeps
+  // the rows' heights by it.
+  static uint64_t versions = 0;
+  savedSentenceVersion = ++versions;
 }
 
 // --- Delete question -----------------------------------------------------------------------------------

@@ -4,12 +4,19 @@
 // Implements: a resizable window (vsync at the display's rate, or none for measuring), the
 // screen size in drawable pixels, mouse and touch as pointer input, the wheel, text input
 // while a text area has focus, Escape and the platform's back key as the back key; pictures
-// through SDL2_image, text through SDL2_ttf with a cache of rendered lines (every script, with
-// Debian's Noto fonts as fallbacks: FontFallback.h), nine-slice
-// backgrounds, rotated pictures; sounds through SDL2_mixer (silent, with one log line, where
-// the machine has no sound device); links through the system's opener; the preferred locale
-// as the system language; the screen saver off; an animated spinner as the activity indicator;
-// the debug log on standard error; PNG screenshots for scripts.
+// through SDL2_image, or from the QOI the build packs beside a big picture's PNG (it decodes
+// several times faster), each read when first drawn and kept in the renderer's own pixel format
+// (the screen's own for an opaque one, copied without blending); text through SDL2_ttf with a
+// cache of rendered lines bounded in lines and bytes (every script, with Debian's Noto fonts as
+// fallbacks: FontFallback.h); nine-slice backgrounds; rotated pictures, of which only the
+// visible part is turned; sounds through SDL2_mixer (silent, with one log line, where the
+// machine has no sound device); links through the system's opener; the preferred locale as the
+// system language; the screen saver off; an animated spinner as the activity indicator; the
+// debug log on standard error; PNG screenshots for scripts.
+// On the software renderer (a machine without a working GPU driver) it also keeps what the CPU
+// would redo in every frame: each picture scaled once per size it is drawn at (bounded in bytes,
+// dropped when unused; a picture drawn whole at one size keeps only its copy), and the screen as
+// the unchanged first layers of the draw list leave it (the background, a panel at rest).
 // Leaves out: rotated solid fills (nothing in the game turns one).
 
 #include <chrono>
@@ -26,6 +33,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace platform::sdl {
 
@@ -49,10 +57,14 @@ struct TextCacheStats {
   long hits = 0;
   long misses = 0;
   size_t entries = 0;
+  size_t bytes = 0;
 };
 
 class SdlBackend final : public Backend, public ScriptTarget {
  public:
+  // The rendered lines kept take at most this many bytes, with the lines of the frame drawn.
+  static constexpr size_t TEXT_CACHE_BYTES = 16u << 20;
+
   // Opens the window, with `store` (memory when none). Null, with the reason, where there is no
   // display or SDL fails.
   static std::unique_ptr<SdlBackend> Open(const SdlOptions& options, std::unique_ptr<PrefStore> store,
@@ -98,12 +110,30 @@ class SdlBackend final : public Backend, public ScriptTarget {
   TextCacheStats TextCache() const;
 
  private:
-  struct TtfKey;
+  struct Picture;
   struct CachedLine {
     SDL_Texture* texture = nullptr;
     SDL_Texture* colour = nullptr;  // colour glyphs (emoji), drawn untinted over the texture
     int width = 0;
     int height = 0;
+    size_t bytes = 0;
+    long lastUsed = 0;
+  };
+  // A picture (or a piece of one) scaled to one size: its source and the size it was made for.
+  struct ScaledKey {
+    const Picture* picture = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;  // the piece of the picture
+    int toWidth = 0, toHeight = 0;
+    friend bool operator==(const ScaledKey&, const ScaledKey&) = default;
+  };
+  struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const;
+  };
+  struct ScaledCopy {
+    std::weak_ptr<void> source;  // expired once the picture is gone
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // not one transparent pixel: copied, not blended
+    size_t bytes = 0;
     long lastUsed = 0;
   };
 
@@ -111,7 +141,19 @@ class SdlBackend final : public Backend, public ScriptTarget {
   std::string FindAsset(std::string_view path, const char* extension) const;
   void* TtfFont(const Font& font, int fontSize);
   void Draw(const DrawList& drawList);
+  void Clear(const DrawList& drawList);
+  size_t DrawLayers(const DrawList& drawList);
+  void DrawCommands(const DrawList& drawList, size_t from, size_t to);
   void DrawImage(SDL_Texture* texture, const Rect& source, const Rect& dest, const DrawCommand& command);
+  void DrawPicture(const std::shared_ptr<void>& native, const Rect& source, const Rect& dest,
+                   const DrawCommand& command);
+  const ScaledCopy* Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width, int height);
+  bool Opaque(int width, int height);
+  bool CoversScreen(const DrawCommand& command);
+  bool ReadSize(Picture& picture);
+  bool ReadPicture(Picture& picture);
+  SDL_Texture* Source(Picture& picture);
+  void EvictScaled();
   void DrawNineSlice(const DrawCommand& command);
   void DrawText(const DrawCommand& command);
   void DrawSpinner();
@@ -122,18 +164,29 @@ class SdlBackend final : public Backend, public ScriptTarget {
   std::unique_ptr<PrefStore> store_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* dot_ = nullptr;  // the spinner's dot
+  SDL_Texture* dot_ = nullptr;        // the spinner's dot
+  uint32_t pixelFormat_ = 0;          // the renderer's own: pictures in it are copied unconverted
+  uint32_t alphaMask_ = 0xFF000000u;  // of a pixel in that format
+  uint32_t opaqueFormat_ = 0;         // the screen's own, for pictures without transparency
+  bool scaleOnce_ = false;            // the renderer scales on the CPU: keep scaled copies
   bool audio_ = false;
   std::chrono::steady_clock::time_point start_;
   long frames_ = 0;
   std::deque<std::vector<InputEvent>> queued_;
   DrawList last_;
+  // The screen as the first layerCommands_ of the draw list leave it (software renderer).
+  SDL_Texture* layers_ = nullptr;
+  ScreenSize layersSize_;
+  DrawList layerCommands_;
   std::vector<Rect> clips_;
   // Fonts by path and size; the default font under the empty path.
   std::map<std::pair<std::string, int>, void*> ttf_;
   std::unordered_map<uint64_t, float> advances_;
   std::unique_ptr<FontFallback> fallback_;  // the fonts for the scripts the game font lacks
   std::unordered_map<std::string, CachedLine> lines_;
+  size_t lineBytes_ = 0;
+  std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+  size_t scaledBytes_ = 0;
   long textHits_ = 0;
   long textMisses_ = 0;
   bool textInput_ = false;
