@@ -10,11 +10,12 @@
 #include "engine/Platform.h"
 #include "platform/sdl/SdlBackend.h"
 
-// The installed backend, or null when SDL could not open it.
-inline platform::sdl::SdlBackend* OpenDesktop(int width, int height) {
+// The environment and options of such a backend, `width` x `height` pixels.
+inline platform::sdl::SdlOptions DesktopOptions(int width, int height) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   platform::sdl::SdlOptions options;
   options.width = width;
   options.height = height;
@@ -22,8 +23,13 @@ inline platform::sdl::SdlBackend* OpenDesktop(int width, int height) {
   options.fixedStep = true;
   options.language = "en";
   options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+  return options;
+}
+
+// The installed backend, or null when SDL could not open it.
+inline platform::sdl::SdlBackend* OpenDesktop(int width, int height) {
   std::string reason;
-  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+  auto backend = platform::sdl::SdlBackend::Open(DesktopOptions(width, height), nullptr, reason);
   if (!backend) return nullptr;
   platform::sdl::SdlBackend* sdl = backend.get();
   engine::Platform::Install(std::move(backend));

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Desktop.h"
 #include "data/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
@@ -88,17 +89,7 @@ int main(int argc, char** argv) {
   if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return 2;
   int sentences = argc > 3 ? std::atoi(argv[3]) : 20;
 
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  platform::sdl::SdlOptions options;
-  options.width = width;
-  options.height = height;
-  options.vsync = false;
-  options.fixedStep = true;
-  options.language = "en";
-  options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+  platform::sdl::SdlOptions options = DesktopOptions(width, height);
   std::string reason;
   // The real store, as a player has it: SQLite in a data folder of its own, fresh each run.
   std::string dataTemplate = std::filesystem::temp_directory_path() / "vortello-probe-XXXXXX";

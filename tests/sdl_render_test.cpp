@@ -69,9 +69,13 @@ class SdlRender : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // The software renderer loads no GL driver, whose own leaks would drown the sanitizer's report.
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    Open(800, 480);
+  }
+  // A fresh desktop backend of that size, installed.
+  void Open(int width, int height) {
     platform::sdl::SdlOptions options;
-    options.width = 800;
-    options.height = 480;
+    options.width = width;
+    options.height = height;
     options.vsync = false;
     options.fixedStep = true;
     options.language = "en";
@@ -183,18 +187,7 @@ TEST_F(SdlRender, AResizedScreenIsDrawnAsIfItHadThatSizeFromTheStart) {
   Picture resized = title("resized.png", true);
 
   engine::Platform::Install(nullptr);
-  platform::sdl::SdlOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.vsync = false;
-  options.fixedStep = true;
-  options.language = "en";
-  options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
-  std::string reason;
-  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
-  ASSERT_NE(backend, nullptr) << reason;
-  sdl = backend.get();
-  engine::Platform::Install(std::move(backend));
+  Open(1280, 720);
   Picture fresh = title("fresh.png", false);
 
   ASSERT_EQ(resized.Width(), 1280);
