@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/Language.h"
+#include "engine/Ads.h"
 
 struct GameScreenTexts {
   std::string_view welcomeLabel;  // the first value of the sentence box
@@ -58,13 +59,9 @@ struct MainMenuTexts {
   std::array<std::string_view, CREDITS_LINES> creditsLabel;
 };
 
-// The house video's texts: its promotion card, the countdown (followed by the seconds left)
-// and its Skip button.
-struct HouseVideoTexts {
-  std::string_view card;
-  std::string_view endsIn;
-  std::string_view skip;
-};
+// The house video's texts (its promotion card, the countdown followed by the seconds left, and
+// its Skip button), in the shape the engine's video service asks for them.
+using HouseVideoTexts = engine::Ads::VideoTexts;
 
 const GameScreenTexts& GameScreenTextsFor(Language language);
 const HouseVideoTexts& HouseVideoTextsFor(Language language);

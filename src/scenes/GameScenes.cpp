@@ -44,10 +44,7 @@ engine::Object& AddScreenObject(engine::SceneContent& scene, const char* name) {
 }  // namespace
 
 void RegisterScenes(const SceneOptions& options) {
-  engine::Ads::SetVideoTexts([] {
-    const HouseVideoTexts& texts = HouseVideoTextsFor(CurrentLanguage());
-    return engine::Ads::VideoTexts{texts.card, texts.endsIn, texts.skip};
-  });
+  engine::Ads::SetVideoTexts([] { return HouseVideoTextsFor(CurrentLanguage()); });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[0]), [](engine::SceneContent& scene) {
     AddCamera(scene, "Backgrounds/splash");
     engine::Object& splash = scene.AddObject("Splash");
