@@ -11,7 +11,7 @@
 #include <string_view>
 #include <version>
 
-#include "gui/TextLayout.h"
+#include "platform/Utf8.h"
 
 class JsonLine {
  public:
@@ -73,7 +73,7 @@ class JsonLine {
  private:
   void Quote(std::string_view raw) {
     std::string s;
-    gui::text::AppendValid(s, raw);
+    platform::utf8::AppendValid(s, raw);
     text_ += '"';
     for (char c : s) {
       switch (c) {

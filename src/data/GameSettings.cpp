@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "data/Language.h"
+#include "data/SentenceDraw.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "gui/TextLayout.h"
+#include "platform/Utf8.h"
 
 using engine::Prefs;
 
@@ -29,15 +31,6 @@ std::string_view DareToHideKey() {
 std::string_view TruthToHideKey() {
   return ToHideKey(GameSettings::FRIENDS_TRUTHS_TO_HIDE_ITA, GameSettings::FRIENDS_TRUTHS_TO_HIDE_FRA,
                    GameSettings::FRIENDS_TRUTHS_TO_HIDE_ENG);
-}
-
-bool IsValidUtf8(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    size_t start = at;
-    // Only an invalid byte reads as one byte of REPLACEMENT.
-    if (gui::text::Decode(text, at) == gui::text::REPLACEMENT && at - start == 1) return false;
-  }
-  return true;
 }
 
 // A damaged names entry is told once per run, not at every read; a different damage is told
@@ -119,17 +112,12 @@ GameSettings::PlayerNames GameSettings::LoadPlayerNames() {
   if (!Prefs::HasKey(PLAYER_NAMES)) return names;
   // Another type reads as the empty text, which is one piece: malformed too.
   std::string stored = Prefs::GetString(PLAYER_NAMES, "");
-  size_t pieces = 1 + static_cast<size_t>(std::count(stored.begin(), stored.end(), PLAYER_NAME_SEPARATOR));
-  if (pieces < PLAYER_SLOTS || !IsValidUtf8(stored)) {
+  std::vector<std::string_view> pieces = SplitList(stored, PLAYER_NAME_SEPARATOR);
+  if (pieces.size() < PLAYER_SLOTS || !platform::utf8::IsValid(stored)) {
     ReportMalformedNames(stored);
     return names;
   }
-  size_t start = 0;
-  for (std::string& name : names) {
-    size_t end = std::min(stored.find(PLAYER_NAME_SEPARATOR, start), stored.size());
-    name = PlayerName(std::string_view(stored).substr(start, end - start));
-    start = end + 1;
-  }
+  for (size_t slot = 0; slot < names.size(); ++slot) names[slot] = PlayerName(pieces[slot]);
   return names;
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-// Custom style slot of the avatar buttons.
 // How far the panel under a text reaches past it, in pixels.
 constexpr float PANEL_MARGIN = 12.0f;
 
@@ -266,7 +265,6 @@ void MainMenu::ChoosePeopleMenuButtons() {
         // A selected player leaves only while more than two remain; at two the "Y" is rewritten.
         mask[i] = mask[i] == 'Y' && peopleNumber > MIN_PLAYERS ? 'N' : 'Y';
         GameSettings::SavePeople(mask);
-        mask = GameSettings::LoadPlayerSlots();
         peopleNumber = CountPlayers(mask);
       }
       if (mask[i] == 'Y' && peopleNumber > MIN_PLAYERS) {

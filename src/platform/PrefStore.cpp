@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Utf8.h"
+
 namespace platform {
 
 template <typename T>
@@ -81,7 +83,7 @@ std::string QuotedForLog(std::string_view text) {
   std::string quoted = "\"";
   size_t shown = std::min(text.size(), LOG_QUOTE_BYTES);
   // A cut falls between characters, not inside one.
-  while (shown > 0 && shown < text.size() && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
+  while (shown > 0 && shown < text.size() && utf8::IsContinuation(static_cast<unsigned char>(text[shown]))) --shown;
   for (size_t i = 0; i < shown; ++i) {
     auto c = static_cast<unsigned char>(text[i]);
     if (c == '\n') {

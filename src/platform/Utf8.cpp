@@ -71,4 +71,13 @@ void AppendValid(std::string& out, std::string_view text) {
   }
 }
 
+bool IsValid(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    size_t length = SequenceLength(text, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
 }  // namespace platform::utf8

@@ -21,5 +21,7 @@ char32_t Decode(std::string_view text, size_t& at);
 void Append(std::string& out, char32_t codePoint);
 // `text` with each invalid byte replaced by REPLACEMENT.
 void AppendValid(std::string& out, std::string_view text);
+// True when `text` holds no invalid byte.
+bool IsValid(std::string_view text);
 
 }  // namespace platform::utf8
