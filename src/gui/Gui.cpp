@@ -198,6 +198,9 @@ void Reset() {
   c.lastPointer = {};
   c.hasPointer = false;
   c.reported.clear();
+  // Both lists of drawn commands go: they hold the backend's pictures, which must not outlive it.
+  c.drawList.clear();
+  c.elements.clear();
   c.lastDrawList.clear();
   c.lastElements.clear();
   c.inPass = false;

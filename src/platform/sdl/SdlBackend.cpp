@@ -233,6 +233,9 @@ SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> sto
                                                [this](const std::string& line) { WriteLog(LogLevel::Error, line); })) {}
 
 SdlBackend::~SdlBackend() {
+  // The kept draw lists hold pictures, whose textures must go while the renderer is there.
+  last_.clear();
+  layerCommands_.clear();
   for (auto& [key, line] : lines_) DestroyTextures(line);
   for (auto& [key, copy] : scaled_) DestroyTextures(copy);
   if (layers_) SDL_DestroyTexture(layers_);
