@@ -22,6 +22,10 @@ inline const WidthBand* BandOf(int width) {
   return width < MEDIUM_BAND_WIDTH ? &SMALL_BAND : &MEDIUM_BAND;
 }
 
+// A screen taller than wide takes the screens' portrait layouts; the landscape ones are the
+// fractions of the screen that the game was first laid out with.
+inline bool IsPortrait(int width, int height) { return height > width; }
+
 // A button style sized for `band`.
 inline void SizeButton(gui::Style& style, const WidthBand& band) {
   style.fontSize = band.buttonFont;
