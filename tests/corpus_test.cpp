@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -219,7 +218,7 @@ TEST(Corpus, NoSentenceOccursTwiceInOrAcrossTables) {
 }
 
 TEST(Corpus, FrenchDaresHoldTheSeriesOfFourteenLetters) {
-  // The series the game is described with, word for word and in its places (dares 61 to 74).
+  // The fourteen letter dares stay word for word and in their places (dares 61 to 74).
   const std::string prefix = "Parler sans utiliser de mots contenant la lettre ";
   const std::string letters = "BCDFGLMNPRSTUO";
   for (size_t i = 0; i < letters.size(); ++i) {
