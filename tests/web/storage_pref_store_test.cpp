@@ -6,7 +6,10 @@
 #include <cfloat>
 #include <cstdint>
 #include <map>
+#include <random>
 
+#include "MenuWorld.h"
+#include "data/InterfaceTexts.h"
 #include "platform/web/StoragePrefStore.h"
 
 namespace {
@@ -21,6 +24,9 @@ struct Fake {
   bool available = true;
   bool full = false;
   int writes = 0;
+  // Each read throws with this chance (as a browser's storage can while writes still work).
+  double readFailure = 0.0;
+  std::minstd_rand random{23};
 };
 
 class FakeStorage final : public KeyValueStorage {
@@ -28,6 +34,8 @@ class FakeStorage final : public KeyValueStorage {
   explicit FakeStorage(Fake& fake) : fake_(fake) {}
   bool Available() override { return fake_.available; }
   std::optional<std::string> Get(const std::string& key) override {
+    failed_ = std::uniform_real_distribution<double>(0.0, 1.0)(fake_.random) < fake_.readFailure;
+    if (failed_) return std::nullopt;
     auto it = fake_.items.find(key);
     if (it == fake_.items.end()) return std::nullopt;
     return it->second;
@@ -45,9 +53,11 @@ class FakeStorage final : public KeyValueStorage {
     for (auto it = fake_.items.rbegin(); it != fake_.items.rend(); ++it) keys.push_back(it->first);
     return keys;
   }
+  bool LastGetFailed() override { return failed_; }
 
  private:
   Fake& fake_;
+  bool failed_ = false;
 };
 
 struct StoreTest : ::testing::Test {
@@ -171,6 +181,52 @@ TEST_F(StoreTest, EntriesAreSortedAndDeleteAllLeavesOtherPagesKeys) {
   EXPECT_TRUE(store->DeleteAll());
   EXPECT_TRUE(store->Entries().empty());
   EXPECT_EQ(fake.items, (std::map<std::string, std::string>{{"other-page", "theirs"}}));
+}
+
+// The editor on a storage whose reads throw now and then while its writes work: a save is
+// refused rather than built on a list it could not read, says so and keeps the text; the next
+// tap reads again. After a session of thirty sentences every one is stored once, in order.
+class EditorOnFlakyStorage : public MenuWorld {};
+
+TEST_F(EditorOnFlakyStorage, EverySentenceShownAsSavedIsThereAfterAReload) {
+  Fake fake;
+  Install(std::make_unique<StoragePrefStore>(std::make_unique<FakeStorage>(fake), nullptr));
+  Installed();
+  GameSettings::SaveDares("Sing|Dance|Bow");
+  Open("Main Menu");
+  OpenEditor();
+  fake.readFailure = 0.4;
+  const std::string notSaved{MainMenuTextsFor(Language::English).saveFailedLabel};
+  auto typed = [] {
+    for (const gui::Element& e : gui::LastElements()) {
+      if (e.kind == gui::ElementKind::TextArea) return e.text;
+    }
+    return std::string("(no text area)");
+  };
+
+  std::string expected = "Sing|Dance|Bow";
+  int refusals = 0;
+  for (int n = 1; n <= 30; ++n) {
+    const std::string sentence = "Sentence number " + std::to_string(n);
+    Type(sentence);
+    bool saved = false;
+    for (int tap = 0; tap < 50 && !saved; ++tap) {
+      TapSave();
+      saved = typed().empty();
+      if (!saved) {
+        ++refusals;
+        ASSERT_EQ(typed(), sentence) << "a refused save keeps the text";
+        ASSERT_TRUE(Drawn(gui::ElementKind::Label, notSaved)) << "a refused save says so";
+      }
+    }
+    ASSERT_TRUE(saved) << sentence;
+    expected += "|" + sentence;
+  }
+  EXPECT_GT(refusals, 0) << "the storage failed no save's read";
+
+  fake.readFailure = 0.0;
+  Install(std::make_unique<StoragePrefStore>(std::make_unique<FakeStorage>(fake), nullptr));
+  EXPECT_EQ(GameSettings::LoadDares(), expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -302,9 +303,10 @@ std::optional<PrefValue> SqlitePrefStore::Get(std::string_view key) {
   if (rc == SQLITE_ROW) {
     value = ReadRow(get_, 0, key);
   } else if (rc != SQLITE_DONE) {
-    ReportFailure("Could not read preference " + QuotedForLog(key));
+    ReportFailure("Could not read preference " + QuotedForLog(key) + "; it is not saved until it can be read");
   }
   sqlite3_reset(get_);
+  NoteRead(key, rc != SQLITE_ROW && rc != SQLITE_DONE);
   return value;
 }
 
@@ -312,11 +314,12 @@ bool SqlitePrefStore::Set(std::string_view key, const PrefValue& value) {
   // Read-only: the opening said so in its one line; every save is refused without more.
   if (readOnly_) return false;
   std::vector<std::string> damaged;
-  if (IsDamaged(key)) damaged.emplace_back(key);
+  if (markedDamaged_.count(key) > 0 || IsDamaged(key)) damaged.emplace_back(key);
   bool saved =
       damaged.empty() ? Upsert(key, value) : InTransaction([&] { return KeepAside(damaged) && Upsert(key, value); });
   if (saved) {
     ReportKeptAside(damaged);
+    if (auto it = markedDamaged_.find(key); it != markedDamaged_.end()) markedDamaged_.erase(it);
     if (auto it = unsavedKeys_.find(key); it != unsavedKeys_.end()) unsavedKeys_.erase(it);
     return true;
   }
@@ -329,9 +332,13 @@ bool SqlitePrefStore::Set(std::string_view key, const PrefValue& value) {
 
 bool SqlitePrefStore::HasKey(std::string_view key) {
   BindKey(has_, key);
-  bool found = sqlite3_step(has_) == SQLITE_ROW;
+  int rc = sqlite3_step(has_);
   sqlite3_reset(has_);
-  return found;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    ReportFailure("Could not read preference " + QuotedForLog(key) + "; it is not saved until it can be read");
+  }
+  NoteRead(key, rc != SQLITE_ROW && rc != SQLITE_DONE);
+  return rc == SQLITE_ROW;
 }
 
 bool SqlitePrefStore::DeleteAll() {
@@ -344,6 +351,9 @@ bool SqlitePrefStore::DeleteAll() {
     }
   }
   sqlite3_reset(all_);
+  for (const std::string& key : markedDamaged_) {
+    if (std::find(damaged.begin(), damaged.end(), key) == damaged.end()) damaged.push_back(key);
+  }
   bool cleared = InTransaction([&] {
     bool ok = damaged.empty() || KeepAside(damaged);
     ok = ok && sqlite3_step(deleteAll_) == SQLITE_DONE;
@@ -355,7 +365,12 @@ bool SqlitePrefStore::DeleteAll() {
     return false;
   }
   ReportKeptAside(damaged);
+  markedDamaged_.clear();
   return true;
+}
+
+void SqlitePrefStore::MarkDamaged(std::string_view key) {
+  if (markedDamaged_.find(key) == markedDamaged_.end()) markedDamaged_.emplace(key);
 }
 
 std::vector<PrefEntry> SqlitePrefStore::Entries() {

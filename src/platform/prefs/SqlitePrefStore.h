@@ -46,6 +46,7 @@ class SqlitePrefStore final : public PrefStore {
   bool HasKey(std::string_view key) override;
   bool DeleteAll() override;
   std::vector<PrefEntry> Entries() override;
+  void MarkDamaged(std::string_view key) override;
 
  private:
   SqlitePrefStore(sqlite3* db, PrefErrorSink errors, bool readOnly);
@@ -69,6 +70,8 @@ class SqlitePrefStore final : public PrefStore {
   bool readOnly_;
   // Keys whose damaged entry was already logged, so a value read every frame logs once.
   std::set<std::string, std::less<>> reportedKeys_;
+  // Keys whose entry a reader found malformed: copied aside like damaged ones before overwritten.
+  std::set<std::string, std::less<>> markedDamaged_;
   // Keys whose last save failed and was logged: a save retried at every draw logs once.
   std::set<std::string, std::less<>> unsavedKeys_;
 };
