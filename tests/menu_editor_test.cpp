@@ -426,6 +426,32 @@ TEST_F(MenuEditorOnDisk, ASaveTheDeviceHasNoRoomForKeepsTheTextAndSaysSoUntilItI
   EXPECT_EQ(Rows(), (std::vector<std::string>{"1) Dance", "2) Bow", "3) " + sentence}));
 }
 
+// A list that could not be read is not written over: the save is refused, says so and keeps the
+// text; the next tap reads the list again.
+TEST_F(MenuEditorOnDisk, ASaveIsRefusedWhileItsListCannotBeRead) {
+  {
+    ConnectionCapture capture;
+    OpenStore();
+    EditorOn("Dance|Bow");
+    ConnectionCapture::FailReads(true);
+    Type("Jump");
+    size_t clicks = Clicks();
+    TapSave();
+    EXPECT_EQ(Typed(), "Jump");
+    EXPECT_EQ(Clicks(), clicks);
+    EXPECT_TRUE(FailureShown());
+    TapSave();
+    EXPECT_TRUE(FailureShown());
+
+    ConnectionCapture::FailReads(false);
+    TapSave();
+    EXPECT_EQ(Typed(), "");
+    EXPECT_FALSE(FailureShown());
+  }
+  OpenStore();
+  EXPECT_EQ(GameSettings::LoadDares(), "Dance|Bow|Jump");
+}
+
 TEST_F(MenuEditorOnDisk, UnderAnotherProgramsWriteLockTheSaveAndTheDeleteKeepTheirSentences) {
   OpenStore();
   EditorOn("Sing|Dance");
