@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -232,4 +233,87 @@ TEST_F(SdlRender, TheTextCacheStaysWithinItsBytes) {
   EXPECT_GT(sdl->TextCache().misses, 20 * 55) << "every line is new";
   // One frame's lines stay whatever the budget: twenty lines of at most 800 x 60 pixels.
   EXPECT_LE(most, platform::sdl::SdlBackend::TEXT_CACHE_BYTES + 20u * 800 * 60 * 4);
+}
+
+namespace {
+
+// The start of a PNG whose header (signature and IHDR, its checksum right) says width x height.
+std::string PngHeader(uint32_t width, uint32_t height) {
+  auto be32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+  };
+  std::string ihdr = "IHDR" + be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5);
+  uint32_t crc = 0xffffffffu;
+  for (unsigned char c : ihdr) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = crc >> 1 ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(~crc);
+}
+
+long PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+// A picture too big for the game, or with a damaged header, is refused from its header: one log
+// line naming the file, nothing decoded, and its place draws nothing.
+TEST_F(SdlRender, APictureTooBigOrDamagedIsRefusedFromItsHeader) {
+  std::filesystem::create_directories(folder / "GUI/Textures");
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder / ("GUI/Textures/" + name), std::ios::binary) << bytes;
+  };
+  // The body after the header is filler: nothing may read that far.
+  write("wide.png", PngHeader(20000, 20000) + std::string(4096, '\0'));
+  write("tall.png", PngHeader(100, 9000) + std::string(4096, '\0'));
+  write("flat.png", PngHeader(0, 10) + std::string(4096, '\0'));
+  write("huge.qoi", std::string("qoif\x00\x00\x40\x00\x00\x00\x40\x00\x04\x00", 14) + std::string(4096, '\x55'));
+  write("text.png", "not a picture at all, only words");
+  platform::sdl::SdlOptions options;
+  options.width = 800;
+  options.height = 480;
+  options.vsync = false;
+  options.fixedStep = true;
+  options.assetRoots = {folder.Path().string()};
+  engine::Platform::Install(nullptr);
+  std::string reason;
+  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+  ASSERT_NE(backend, nullptr) << reason;
+  sdl = backend.get();
+  engine::Platform::Install(std::move(backend));
+
+  sdl->Present({});
+  Picture empty(Shot("empty.png"));
+  ASSERT_TRUE(empty.Loaded());
+  long before = PeakResidentKiB();
+  for (const char* name : {"wide", "tall", "flat", "huge", "text"}) {
+    SCOPED_TRACE(name);
+    size_t lines = sdl->LogLines().size();
+    platform::Texture texture = sdl->LoadTexture(std::string("GUI/Textures/") + name);
+    platform::DrawCommand draw;
+    draw.op = platform::DrawOp::Image;
+    draw.rect = {0, 0, 800, 480};
+    draw.color = {1, 1, 1, 1};
+    draw.texture = texture;
+    sdl->Present({draw});
+    std::string shot = Shot(std::string(name) + ".png");
+    ASSERT_EQ(sdl->LogLines().size(), lines + 1);
+    EXPECT_NE(sdl->LogLines().back().text.find(std::string("GUI/Textures/") + name), std::string::npos)
+        << sdl->LogLines().back().text;
+    Picture frame(shot);
+    ASSERT_TRUE(frame.Loaded());
+    int differ = 0;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        Rgb a = frame.At(x, y), b = empty.At(x, y);
+        differ += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    }
+    EXPECT_EQ(differ, 0) << "nothing drawn";
+  }
+  EXPECT_LT(PeakResidentKiB() - before, 100 * 1024) << "KiB more at the peak";
 }

@@ -150,7 +150,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   const ScaledCopy* Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width, int height);
   bool Opaque(int width, int height);
   bool CoversScreen(const DrawCommand& command);
-  bool ReadSize(Picture& picture);
+  std::string ReadSize(Picture& picture);
   bool ReadPicture(Picture& picture);
   SDL_Texture* Source(Picture& picture);
   void EvictScaled();
