@@ -361,7 +361,9 @@ TEST_F(PlayerNames, AMalformedEntryShowsItsReadableNamesAndIsCopiedAsideBeforeAS
   };
   const Case cases[] = {
       {"five pieces", "Giulia|Marco|Anna|Luca|Sara", {"Giulia", "Marco"}, "Giulia|Piero|Anna|Luca|Sara|||||||"},
-      {"one bad byte", "Giulia|Ma\xffrco|Anna|Luca|Sara|Ugo|Eva|Ada|Leo|Noa|Ivo|Pia", {"Giulia", ""},
+      {"one bad byte",
+       "Giulia|Ma\xffrco|Anna|Luca|Sara|Ugo|Eva|Ada|Leo|Noa|Ivo|Pia",
+       {"Giulia", ""},
        "Giulia|Piero|Anna|Luca|Sara|Ugo|Eva|Ada|Leo|Noa|Ivo|Pia"},
       {"thirteen pieces", "A|B|C|D|E|F|G|H|I|J|K|L|M", {"A", "B"}, "A|Piero|C|D|E|F|G|H|I|J|K|L"},
       {"empty text", "", {"", ""}, "|Piero||||||||||"},

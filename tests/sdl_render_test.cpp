@@ -22,6 +22,7 @@
 #include "engine/Scenes.h"
 #include "game/GameGUI.h"
 #include "gui/Gui.h"
+#include "gui/TextLayout.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/GameScenes.h"
 
@@ -316,4 +317,75 @@ TEST_F(SdlRender, APictureTooBigOrDamagedIsRefusedFromItsHeader) {
     EXPECT_EQ(differ, 0) << "nothing drawn";
   }
   EXPECT_LT(PeakResidentKiB() - before, 100 * 1024) << "KiB more at the peak";
+}
+
+// Whatever the text, a label, a button and a text area draw within their rectangles: a name of
+// fifty combining marks and a stored sentence of ten thousand characters change no pixel
+// outside them, compared with a short text, and no character carries more than a few marks.
+constexpr gui::Rect LABEL{40, 40, 220, 44}, BOX{300, 40, 300, 160}, BUTTON{40, 260, 220, 56}, AREA{300, 300, 300, 48};
+
+TEST_F(SdlRender, TextDrawsWithinItsRectangleWhateverItHolds) {
+  static std::string shownText;
+  class Texts : public engine::Component {
+   public:
+    void OnGuiPass() override {
+      // As the game's skins have it: text that overflows, by the style.
+      gui::Style style;
+      style.clipping = false;
+      style.fontSize = 28;
+      style.normal.textColor = {1, 1, 1, 1};
+      gui::Label(LABEL, shownText, style);
+      gui::Style wrapped = style;
+      wrapped.wordWrap = true;
+      gui::Label(BOX, shownText, wrapped);
+      gui::Button(BUTTON, shownText, style);
+      gui::TextArea(AREA, shownText, 20000, style);
+    }
+  };
+  engine::Scenes::Register("Texts",
+                           [](engine::SceneContent& scene) { scene.AddObject("texts").AddComponent<Texts>(); });
+  auto shot = [&](const std::string& text, const std::string& name) {
+    shownText = text;
+    engine::Scenes::Load("Texts");
+    for (int i = 0; i < 3; ++i) engine::Engine::RunFrame();
+    return Picture(Shot(name));
+  };
+  Picture plain = shot("Ok", "plain.png");
+  std::string marks = "Zoe";
+  for (int i = 0; i < 50; ++i) marks += i % 2 ? "\u0301" : "\u0334";
+  std::string sentence;
+  while (sentence.size() < 10000) sentence += "Sing the chorus of a song everybody knows ";
+  sentence.resize(10000);
+
+  for (const auto& [name, text] : {std::pair{"marks", marks}, std::pair{"sentence", sentence}}) {
+    SCOPED_TRACE(name);
+    Picture flood = shot(text, std::string(name) + ".png");
+    ASSERT_EQ(flood.Width(), plain.Width());
+    int outside = 0, inside = 0;
+    for (int y = 0; y < plain.Height(); ++y) {
+      for (int x = 0; x < plain.Width(); ++x) {
+        Rgb a = plain.At(x, y), b = flood.At(x, y);
+        bool differs = a.r != b.r || a.g != b.g || a.b != b.b;
+        bool within = false;
+        for (const gui::Rect& r : {LABEL, BOX, BUTTON, AREA}) {
+          within = within || (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height);
+        }
+        (within ? inside : outside) += differs;
+      }
+    }
+    EXPECT_EQ(outside, 0) << "pixels changed outside the rectangles";
+    EXPECT_GT(inside, 0) << "the text is drawn";
+  }
+  // What the backend is given: a few marks on a character, and only the lines that show.
+  shownText = marks;
+  engine::Engine::RunFrame();
+  for (const platform::DrawCommand& c : gui::LastDrawList()) {
+    if (c.op != platform::DrawOp::Text) continue;
+    int run = 0, most = 0;
+    for (size_t at = 0; at < c.text.size();) {
+      run = gui::text::IsCombiningMark(gui::text::Decode(c.text, at)) ? run + 1 : 0;
+      most = std::max(most, run);
+    }
+    EXPECT_LE(most, gui::text::MAX_MARKS_PER_CHARACTER);
+  }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Opens the preference store of a data directory, so that the game always starts and shows
 // what the group saved: a damaged store file (or a directory, a link to nothing, or a special
-// file such as a FIFO, in its place) is moved aside, never deleted, for a fresh one; a store file that can be read but not
-// written is opened read-only; a directory where no store can be made gives a store in memory.
-// Each of these cases logs one error line.
+// file such as a FIFO, in its place) is moved aside, never deleted, for a fresh one; a store file that can be read but
+// not written is opened read-only; a directory where no store can be made gives a store in memory. Each of these cases
+// logs one error line.
 
 #include <memory>
 #include <string>

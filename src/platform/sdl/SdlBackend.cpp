@@ -446,15 +446,9 @@ void SdlBackend::DrawCommands(const DrawList& drawList, size_t from, size_t to) 
       case DrawOp::Text: DrawText(c); break;
       case DrawOp::PushClip:
       case DrawOp::PopClip: {
+        // The toolkit cuts each clip by the ones around it: it is set as it comes.
         if (c.op == DrawOp::PushClip) {
-          Rect r = c.rect;
-          if (!clips_.empty()) {
-            const Rect& o = clips_.back();
-            float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
-            float x1 = std::min(r.x + r.width, o.x + o.width), y1 = std::min(r.y + r.height, o.y + o.height);
-            r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-          }
-          clips_.push_back(r);
+          clips_.push_back(c.rect);
         } else if (!clips_.empty()) {
           clips_.pop_back();
         }
