@@ -49,6 +49,8 @@ struct SdlOptions {
   std::string language;  // empty: the user's preferred locale
   // Refuse SDL's memory-only drivers unless SDL_VIDEODRIVER asks for one: a player needs a window.
   bool needDisplay = false;
+  // Info lines on standard error too; errors always go there.
+  bool verbose = false;
   std::vector<std::string> assetRoots;
 };
 
