@@ -60,7 +60,9 @@ class MenuEditorOnDisk : public MenuEditor {
     engine::Platform::Install(std::make_unique<platform::headless::HeadlessBackend>());
     std::filesystem::remove_all(dir);
   }
-  void OpenStore() { Install(platform::OpenPrefStore(dir.string(), nullptr)); }
+  // The lock test's wait is shorter than the game's, yet longer than the brief lock it outlasts.
+  void OpenStore() { Install(platform::OpenPrefStore(dir.string(), nullptr, BUSY_WAIT_MS)); }
+  static constexpr int BUSY_WAIT_MS = 800;
   std::filesystem::path File() const { return dir / platform::kPrefStoreFileName; }
   bool FailureShown() const { return Drawn(ElementKind::Label, saveFailed).has_value(); }
   size_t Clicks() const { return world->Sounds().size(); }

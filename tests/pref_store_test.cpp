@@ -395,7 +395,8 @@ TEST_F(StoreDir, AStoreLockedAtStartIsStillRead) {
   ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
             SQLITE_OK);
-  auto store = Open();
+  // The save gives up after the wait; a short one keeps the test short.
+  auto store = platform::OpenPrefStore(dir.string(), Sink(), 200);
   EXPECT_EQ(store->GetString("Dares", ""), "Sing|Dance");
   EXPECT_FALSE(store->Set("Dares", std::string("")));
   EXPECT_EQ(errors.size(), 1u);

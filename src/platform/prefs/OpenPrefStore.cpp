@@ -74,7 +74,7 @@ std::string NotAFile(const fs::path& file) {
 
 }  // namespace
 
-std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSink errors) {
+std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSink errors, int busyWaitMs) {
   std::error_code ec;
   fs::create_directories(dataDir, ec);
   if (ec) return InMemory(errors, "Cannot create the data directory " + dataDir + " (" + ec.message() + ")");
@@ -83,7 +83,7 @@ std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSi
   SqlitePrefStore::OpenResult opened;
   std::string damage = NotAFile(file);
   if (damage.empty()) {
-    opened = SqlitePrefStore::Open(file.string(), errors);
+    opened = SqlitePrefStore::Open(file.string(), errors, busyWaitMs);
     if (opened.status == SqlitePrefStore::OpenStatus::Damaged) damage = opened.reason;
   }
   if (!damage.empty()) {
@@ -101,7 +101,7 @@ std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSi
       std::ofstream(report) << opened.report;
       reportNote = " (its check is in " + report.string() + ")";
     }
-    opened = SqlitePrefStore::Open(file.string(), errors);
+    opened = SqlitePrefStore::Open(file.string(), errors, busyWaitMs);
     if (opened.status == SqlitePrefStore::OpenStatus::Ok && errors) {
       errors("The preference store " + file.string() + " was damaged (" + damage + "); it was moved to " +
              aside.string() + reportNote + " and a fresh store is used");

@@ -15,6 +15,8 @@ namespace platform {
 // The store file's name inside the data directory.
 inline constexpr const char* kPrefStoreFileName = "prefs.sqlite3";
 
-std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSink errors);
+// `busyWaitMs`: how long a save waits for another program's write lock (tests shorten it).
+std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSink errors,
+                                         int busyWaitMs = SqlitePrefStore::DEFAULT_BUSY_WAIT_MS);
 
 }  // namespace platform

@@ -24,10 +24,6 @@ constexpr const char* kDamagedSchema =
     "CREATE TABLE IF NOT EXISTS damaged_prefs("
     "key TEXT NOT NULL, type, value, kept TEXT NOT NULL)";
 
-// How long a save waits for another connection's write lock before it fails. The game waits on
-// its main thread, so it is kept short.
-constexpr int kBusyWaitMs = 2000;
-
 // Runs a statement that returns at most one text row; the row's text, or nothing on error.
 std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
   sqlite3_stmt* stmt = nullptr;
@@ -119,14 +115,14 @@ std::string ImmutableUri(const std::string& path) {
 
 }  // namespace
 
-SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& path, PrefErrorSink errors) {
+SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& path, PrefErrorSink errors, int busyWaitMs) {
   OpenResult result;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](OpenStatus status, std::string reason) {
     sqlite3_close(db);
     // What exists but cannot be written may still be read: the group's entries stay in view.
-    if (status == OpenStatus::Unavailable) return OpenReadOnly(path, errors, reason);
+    if (status == OpenStatus::Unavailable) return OpenReadOnly(path, errors, reason, busyWaitMs);
     result.status = status;
     result.reason = OneLine(std::move(reason));
     return std::move(result);
@@ -134,7 +130,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& path, PrefE
   if (rc != SQLITE_OK) return fail(OpenStatus::Unavailable, db ? sqlite3_errmsg(db) : "out of memory");
   sqlite3_extended_result_codes(db, 1);
   // A second copy of the game holding the file briefly must not make a save fail.
-  sqlite3_busy_timeout(db, kBusyWaitMs);
+  sqlite3_busy_timeout(db, busyWaitMs);
 
   std::optional<std::string> mode = QueryText(db, "PRAGMA journal_mode=WAL");
   if (!mode) {
@@ -174,7 +170,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& path, PrefE
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::OpenReadOnly(const std::string& path, PrefErrorSink errors,
-                                                          std::string whyNotWritable) {
+                                                          std::string whyNotWritable, int busyWaitMs) {
   OpenResult result;
   result.status = OpenStatus::Unavailable;
   result.reason = OneLine(std::move(whyNotWritable));
@@ -193,7 +189,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenReadOnly(const std::string& pat
     // waited for its lock) is not opened.
     std::optional<std::string> table = QueryText(db, "SELECT name FROM sqlite_schema WHERE name = 'prefs'");
     if (!table || *table != "prefs" || !store->Prepare()) continue;
-    sqlite3_busy_timeout(db, kBusyWaitMs);
+    sqlite3_busy_timeout(db, busyWaitMs);
     result.status = OpenStatus::ReadOnly;
     result.store = std::move(store);
     return result;
