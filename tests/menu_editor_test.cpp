@@ -66,6 +66,15 @@ class MenuEditorOnDisk : public MenuEditor {
   std::filesystem::path File() const { return dir / platform::kPrefStoreFileName; }
   bool FailureShown() const { return Drawn(ElementKind::Label, saveFailed).has_value(); }
   size_t Clicks() const { return world->Sounds().size(); }
+  // Types `text` and taps Save, which is refused: the text stays, no accept sound, the message.
+  void TypeAndSaveRefused(const std::string& text) {
+    Type(text);
+    size_t clicks = Clicks();
+    TapSave();
+    EXPECT_EQ(Typed(), text);
+    EXPECT_EQ(Clicks(), clicks);
+    EXPECT_TRUE(FailureShown());
+  }
 
   std::filesystem::path dir;
   const std::string saveFailed{MainMenuTextsFor(Language::English).saveFailedLabel};
@@ -436,12 +445,7 @@ TEST_F(MenuEditorOnDisk, ASaveIsRefusedWhileItsListCannotBeRead) {
     OpenStore();
     EditorOn("Dance|Bow");
     ConnectionCapture::FailReads(true);
-    Type("Jump");
-    size_t clicks = Clicks();
-    TapSave();
-    EXPECT_EQ(Typed(), "Jump");
-    EXPECT_EQ(Clicks(), clicks);
-    EXPECT_TRUE(FailureShown());
+    TypeAndSaveRefused("Jump");
     TapSave();
     EXPECT_TRUE(FailureShown());
 
@@ -473,12 +477,8 @@ TEST_F(MenuEditorOnDisk, UnderAnotherProgramsWriteLockTheSaveAndTheDeleteKeepThe
 
   WriteLock lock(File());
   ASSERT_TRUE(lock.Held());
-  Type("Jump");
+  TypeAndSaveRefused("Jump");
   size_t clicks = Clicks();
-  TapSave();
-  EXPECT_EQ(Typed(), "Jump");
-  EXPECT_EQ(Clicks(), clicks);
-  EXPECT_TRUE(FailureShown());
   TapRow("1) Sing");
   TapButton("YES");
   EXPECT_TRUE(Menu().showDeleteSentenceWindow) << "the question stays on its sentence";
