@@ -157,6 +157,28 @@ TEST_F(StoreTest, AFullStorageRefusesEachSaveWithOneLineAndTakesThemWhenRoomRetu
   EXPECT_EQ(log.size(), 2u);
 }
 
+// A read that throws is not an absent entry: no save writes over it (kept in memory or not)
+// until a read of it works again; the failure is told once.
+TEST_F(StoreTest, AKeyWhoseReadFailedIsNotWrittenUntilItReadsAgain) {
+  auto store = Open();
+  store->Set("Friends Dares to hide ENG", std::string("3,7,9"));
+  fake.readFailure = 1.0;
+  EXPECT_EQ(store->GetString("Friends Dares to hide ENG", "NULL"), "NULL");
+  EXPECT_TRUE(store->ReadFailed("Friends Dares to hide ENG"));
+  EXPECT_FALSE(store->SaveOrKeep("Friends Dares to hide ENG", std::string("4")));
+  EXPECT_FALSE(store->Save("Friends Dares to hide ENG", std::string("4")));
+  EXPECT_EQ(store->GetString("Friends Dares to hide ENG", "NULL"), "NULL") << "nothing kept in memory";
+  EXPECT_TRUE(store->Save("Context", int32_t{1})) << "other keys save as ever";
+  EXPECT_EQ(fake.items["vortello/Friends Dares to hide ENG"], "s3,7,9");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("could not read"), std::string::npos) << log[0];
+
+  fake.readFailure = 0.0;
+  EXPECT_EQ(store->GetString("Friends Dares to hide ENG", "NULL"), "3,7,9");
+  EXPECT_TRUE(store->SaveOrKeep("Friends Dares to hide ENG", std::string("3,7,9,4")));
+  EXPECT_EQ(fake.items["vortello/Friends Dares to hide ENG"], "s3,7,9,4");
+}
+
 TEST_F(StoreTest, UnavailableStorageIsMemoryFromTheStart) {
   fake.available = false;
   auto store = Open();
