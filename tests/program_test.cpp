@@ -173,8 +173,12 @@ TEST_F(Program, TheFirstMinutePrintsTheGamesOwnLinesAndInfoOnlyWhenVerbose) {
   EXPECT_EQ(verbose.lines[0], run.lines[0]);
 
   std::string script = WriteScript("menu.txt", "seconds 3.2\nscene\n");
-  const std::string start = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(VORTELLO_BINARY) +
-                            " --data-dir " + (folder / "store") + " --script " + script;
+  // SDL's drivers, loaded and unloaded at run time, leave allocations the sanitizer build's leak
+  // checker cannot name (as in sdl_tests); its other checks stay on.
+  const std::string start =
+      "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_VIDEODRIVER=offscreen "
+      "SDL_AUDIODRIVER=dummy " +
+      std::string(VORTELLO_BINARY) + " --data-dir " + (folder / "store") + " --script " + script;
   auto infos = [](const ProgramRun& r) {
     return std::count_if(r.lines.begin(), r.lines.end(),
                          [](const std::string& l) { return l.rfind("info: ", 0) == 0; });
