@@ -152,6 +152,8 @@ class MainMenu : public engine::Component {
   GameSettings::PlayerNames playerNames;
   // The last Done could not save: the window stays open with the typed names and says so.
   bool playerNamesNotSaved = false;
+  // The names shown were not read from the store (it failed): Done reads it again first.
+  bool playerNamesUnread = false;
   std::string playerNamesBtnLabel, playerNamesLabel, doneBtnLabel, playerNamesNotSavedLabel;
 
   // gui::Button and gui::Label, with the font made smaller where the text would not fit the
@@ -173,6 +175,9 @@ class MainMenu : public engine::Component {
   // The names window, with the stored names; closing it forgets what was typed.
   void OpenNamesWindow();
   void CloseNamesWindow();
+  // When the names shown came from a failed read: the store read again, its names in the slots
+  // left empty.
+  void RereadNames(GameSettings::PlayerNames& names);
 
   // The video's result may come after this screen is gone (a scene load during the video):
   // the callback holds this weakly and then does nothing.
