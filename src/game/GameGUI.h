@@ -52,6 +52,8 @@ class GameGUI : public engine::Component {
   void Bottle();
   void BottleRotation();
   void SpriteRectPositionAndSize();
+  // On a screen taller than wide, in place of the landscape fractions (GameLayoutPortrait.cpp).
+  void PortraitRects();
   void CustomStyles();
   // The name plates on the ring, after the avatars (ShowPeople draws them last).
   void ShowPlayerNames();
@@ -85,6 +87,11 @@ class GameGUI : public engine::Component {
   float oneDegreesRotationTime = 0.0f;
   float clickTime = 0.0f;
   gui::Style rectButtonStyle, gameLabelStyle;
+  // The ring on a portrait screen, set by PortraitRects: its centre (the bottle's pivot), the
+  // avatars' centres' distance from it and their side.
+  gui::Vec2 ringCentre;
+  float ringRadius = 0.0f;
+  float ringAvatarSide = 0.0f;
 
   // Player k's name ("" for none), read with the mask before the first frame.
   std::vector<std::string> playerName;

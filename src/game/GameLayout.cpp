@@ -15,6 +15,10 @@ constexpr gui::Edges NAME_PADDING = {6, 6, 1, 1};
 void GameGUI::SpriteRectPositionAndSize() {
   int wi = engine::Screen::Width();
   int hi = engine::Screen::Height();
+  if (IsPortrait(wi, hi)) {
+    PortraitRects();
+    return;
+  }
   auto w = static_cast<float>(wi);
   auto h = static_cast<float>(hi);
   exitRect = {0.84f * w, 0.005f * h, 0.15f * w, 0.1f * h};
@@ -31,7 +35,7 @@ void GameGUI::SpriteRectPositionAndSize() {
 void GameGUI::CustomStyles() {
   rectButtonStyle = gameSkin.Custom(BUTTON_SLOT);
   gameLabelStyle = gameSkin.Custom(LABEL_SLOT);
-  if (const WidthBand* band = BandOf(engine::Screen::Width())) {
+  if (const WidthBand* band = BandOf(engine::Screen::Width(), engine::Screen::Height())) {
     SizeButton(rectButtonStyle, *band);
     gameLabelStyle.fontSize = band->labelFont;
   }

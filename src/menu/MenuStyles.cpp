@@ -62,7 +62,7 @@ void MainMenu::CustomStyles() {
   gameLinkLabelStyle = gameLabelStyle;
   gameLinkLabelStyle.fontSize = SKIN_LINK_FONT_SIZE;
 
-  if (const WidthBand* band = BandOf(engine::Screen::Width())) {
+  if (const WidthBand* band = BandOf(engine::Screen::Width(), engine::Screen::Height())) {
     const MenuBand& menu = band == &SMALL_BAND ? SMALL_MENU : MEDIUM_MENU;
     SizeButton(rectButtonStyle, *band);
     SizeButton(plateButtonStyle, *band);

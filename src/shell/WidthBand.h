@@ -26,6 +26,10 @@ inline const WidthBand* BandOf(int width) {
 // fractions of the screen that the game was first laid out with.
 inline bool IsPortrait(int width, int height) { return height > width; }
 
+// The band of a screen: by its width on a landscape screen, by its height on a portrait one, so
+// that a phone held upright draws its texts as large as the same phone held sideways.
+inline const WidthBand* BandOf(int width, int height) { return BandOf(IsPortrait(width, height) ? height : width); }
+
 // A button style sized for `band`.
 inline void SizeButton(gui::Style& style, const WidthBand& band) {
   style.fontSize = band.buttonFont;
