@@ -2,6 +2,8 @@
 // rows from the top down (shell/Column.h), its buttons as wide as a thumb sweeps and at least
 // 0.075 of the height tall; the buttons that leave a panel (Back, Exit, Done) sit at the bottom.
 
+#include <algorithm>
+
 #include "engine/Screen.h"
 #include "menu/MainMenu.h"
 #include "shell/Column.h"
@@ -49,8 +51,10 @@ constexpr float NAME_GAP = 0.02f;  // of the width, between avatar and text area
 void MainMenu::MainMenuPortraitRects() {
   Size s = ScreenSize();
   Column column = ScreenColumn(s, 0.04f * s.h);
-  titleRect = column.Row(0.12f * s.h, s.w);
-  titleShadowRect = {titleRect.x + 0.005f * s.w, titleRect.y + 0.005f * s.h, titleRect.width, titleRect.height};
+  // The shadow a little right and below, both inside the screen.
+  float shadow = 0.005f * s.w;
+  titleRect = column.Row(0.12f * s.h, s.w - 2.0f * shadow);
+  titleShadowRect = {titleRect.x + shadow, titleRect.y + 0.005f * s.h, titleRect.width, titleRect.height};
   column.Skip(0.0f);
   float plate = PLATE_WIDTH * s.w;
   playRect = column.Row(BUTTON * s.h, plate);
@@ -157,8 +161,11 @@ void MainMenu::PlayerNamesPortraitRects() {
   playerNamesWindowRect = {0.0f, 0.0f, s.w, s.h};
   Column column = ScreenColumn(s, 0.02f * s.h);
   playerNamesLabelRect = column.Row(LABEL * s.h);
-  float side = NAME_ROW * s.h;
-  Column rows = ScreenColumn(s, column.Row(0.0f).y);
+  gui::Rect bottom = BottomRow(s, BUTTON * s.h);
+  // Twelve rows fit between the label and Done.
+  float top = column.Row(0.0f).y;
+  float side = std::min(NAME_ROW * s.h, (bottom.y - top) / static_cast<float>(MAX_PLAYERS) - GAP * s.h);
+  Column rows = ScreenColumn(s, top);
   playerNameAvatarRect.resize(MAX_PLAYERS);
   playerNameTextAreaRect.resize(MAX_PLAYERS);
   for (size_t k = 0; k < MAX_PLAYERS; ++k) {
@@ -167,7 +174,6 @@ void MainMenu::PlayerNamesPortraitRects() {
     float textX = row.x + side + NAME_GAP * s.w;
     playerNameTextAreaRect[k] = {textX, row.y, row.x + row.width - textX, side};
   }
-  gui::Rect bottom = BottomRow(s, BUTTON * s.h);
   playerNamesNotSavedLabelRect = {bottom.x, bottom.y, 0.6f * bottom.width, bottom.height};
   playerNamesDoneBtnRect = {bottom.x + 0.65f * bottom.width, bottom.y, 0.35f * bottom.width, bottom.height};
 }
