@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -13,10 +14,13 @@
 
 namespace {
 
+// A screen in pixels; on a touch screen, its pixels per CSS pixel.
 struct Phone {
   int width, height;
+  float touchDensity = 0.0f;
 };
-constexpr Phone PHONES[] = {{412, 915}, {720, 1280}, {360, 640}};
+constexpr Phone PHONES[] = {{412, 915},           {720, 1280},        {360, 640},       {1080, 1920, 3.0f},
+                            {1081, 2402, 2.625f}, {1290, 2796, 3.0f}, {720, 1280, 2.0f}};
 
 // Shared edges are not an overlap.
 constexpr float SLACK = 0.5f;
@@ -42,12 +46,21 @@ class PortraitLayout : public MenuWorld, public testing::WithParamInterface<Phon
   int W() const { return GetParam().width; }
   int H() const { return GetParam().height; }
 
+  void SetUp() override {
+    MenuWorld::SetUp();
+    world->SetTouchDensity(GetParam().touchDensity);
+  }
+
   // What the last repaint drew on `screen`: each element on the screen, and no two texts or
-  // controls of one window over each other (a title's shadow excepted).
+  // controls of one window over each other (a title's shadow excepted). On a touch screen,
+  // every control at least 48 x 48 CSS pixels and every text at least 16.
   void Check(const std::string& screen) {
     SCOPED_TRACE(screen + " at " + std::to_string(W()) + "x" + std::to_string(H()));
     const auto& all = gui::LastElements();
     ASSERT_FALSE(all.empty());
+    ThumbCheck(all);
+    // Sideways, the landscape layouts stand as they were drawn first: only a thumb's sizes.
+    if (W() > H()) return;
     auto w = static_cast<float>(W()), h = static_cast<float>(H());
     for (const gui::Element& e : all) {
       const gui::Rect& r = e.rect;
@@ -69,9 +82,23 @@ class PortraitLayout : public MenuWorld, public testing::WithParamInterface<Phon
     }
   }
 
+  void ThumbCheck(const std::vector<gui::Element>& all) {
+    if (float d = GetParam().touchDensity; d > 0.0f) {
+      for (const gui::Element& e : all) {
+        if (e.kind == gui::ElementKind::Button || e.kind == gui::ElementKind::TextArea) {
+          if (e.texture == "GUI/Skin/tap_area") continue;
+          EXPECT_GE(std::min(e.rect.width, e.rect.height), 48.0f * d - SLACK) << "under a thumb: " << Describe(e);
+        }
+        if (!e.text.empty())
+          EXPECT_GE(static_cast<float>(e.fontSize), 16.0f * d - SLACK) << "too small: " << Describe(e);
+      }
+    }
+  }
+
   // The game screen: besides Check, no avatar under the box, a button or another avatar.
   void CheckGame(const std::string& screen) {
     Check(screen);
+    if (W() > H()) return;
     SCOPED_TRACE(screen);
     const GameGUI& game = ScreenComponent<GameGUI>();
     std::vector<gui::Rect> avatars;
@@ -214,6 +241,7 @@ TEST_P(PortraitLayout, TurningThePhoneWithTheNamesWindowOpenKeepsWhatWasTyped) {
   EXPECT_TRUE(Menu().showPlayerNamesWindow);
   EXPECT_NE(Menu().playerNameTextAreaRect[1], upright);
   EXPECT_TRUE(Drawn(gui::ElementKind::TextArea, "Sam"));
+  ThumbCheck(gui::LastElements());
   world->SetScreen(W(), H());
   Frames(2);
   Check("the names window, turned back");
@@ -221,8 +249,16 @@ TEST_P(PortraitLayout, TurningThePhoneWithTheNamesWindowOpenKeepsWhatWasTyped) {
   EXPECT_EQ(GameSettings::LoadPlayerNames()[1], "Sam");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PortraitLayout, testing::ValuesIn(PHONES), [](const auto& info) {
-  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+// The same phones held sideways: the landscape layouts with a thumb's sizes.
+constexpr Phone SIDEWAYS[] = {{1830, 824, 2.0f}, {1920, 1080, 3.0f}, {2796, 1290, 3.0f}};
+
+auto PhoneName = [](const testing::TestParamInfo<Phone>& info) {
+  std::string name = std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+  if (info.param.touchDensity > 0.0f)
+    name += "_touch" + std::to_string(static_cast<int>(info.param.touchDensity * 1000));
+  return name;
+};
+INSTANTIATE_TEST_SUITE_P(Phones, PortraitLayout, testing::ValuesIn(PHONES), PhoneName);
+INSTANTIATE_TEST_SUITE_P(Sideways, PortraitLayout, testing::ValuesIn(SIDEWAYS), PhoneName);
 
 }  // namespace

@@ -98,10 +98,17 @@ void DrawVideo(int) {
                               : gui::Rect{w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f};
   gui::Rect skip = portrait ? gui::Rect{w * 0.25f, h * 0.82f, w * 0.5f, h * 0.09f}
                             : gui::Rect{w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f};
+  // On a touch screen no text under 16 CSS pixels and Skip at least 48 tall, as a thumb needs.
+  float density = Screen::TouchDensity();
+  int small = std::max(big * 2 / 3, static_cast<int>(std::ceil(16.0f * density)));
+  if (float thumb = 48.0f * density; skip.height < thumb) {
+    skip.y -= 0.5f * (thumb - skip.height);
+    skip.height = thumb;
+  }
   gui::Box(card, texts.card, VideoStyle("Ads/card", gui::Anchor::MiddleCenter, big, white));
   gui::Label(endsIn, std::string(texts.endsIn) + std::to_string(remaining),
-             VideoStyle("", portrait ? gui::Anchor::MiddleCenter : gui::Anchor::MiddleLeft, big * 2 / 3, white));
-  if (gui::Button(skip, texts.skip, VideoStyle("Ads/skip", gui::Anchor::MiddleCenter, big * 2 / 3, white))) {
+             VideoStyle("", portrait ? gui::Anchor::MiddleCenter : gui::Anchor::MiddleLeft, small, white));
+  if (gui::Button(skip, texts.skip, VideoStyle("Ads/skip", gui::Anchor::MiddleCenter, small, white))) {
     Finish(ShowResult::Skipped);
   }
 }

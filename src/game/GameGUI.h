@@ -54,6 +54,8 @@ class GameGUI : public engine::Component {
   void SpriteRectPositionAndSize();
   // On a screen taller than wide, in place of the landscape fractions (GameLayoutPortrait.cpp).
   void PortraitRects();
+  // On a touch screen, the buttons grown to a thumb's target.
+  void ThumbTargets();
   void CustomStyles();
   // The name plates on the ring, after the avatars (ShowPeople draws them last).
   void ShowPlayerNames();

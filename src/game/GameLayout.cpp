@@ -17,6 +17,7 @@ void GameGUI::SpriteRectPositionAndSize() {
   int hi = engine::Screen::Height();
   if (IsPortrait(wi, hi)) {
     PortraitRects();
+    ThumbTargets();
     return;
   }
   auto w = static_cast<float>(wi);
@@ -30,6 +31,11 @@ void GameGUI::SpriteRectPositionAndSize() {
   // Centred on the integer halves, the pivot the bottle turns about.
   float side = 0.6f * h;
   bottleRect = {static_cast<float>(wi / 2) - side * 0.5f, static_cast<float>(hi / 2) - side * 0.5f, side, side};
+  ThumbTargets();
+}
+
+void GameGUI::ThumbTargets() {
+  for (gui::Rect* rect : {&exitRect, &dareRect, &truthRect}) *rect = ThumbRect(*rect);
 }
 
 void GameGUI::CustomStyles() {
@@ -39,6 +45,8 @@ void GameGUI::CustomStyles() {
     SizeButton(rectButtonStyle, *band);
     gameLabelStyle.fontSize = band->labelFont;
   }
+  ThumbSized(rectButtonStyle);
+  ThumbSized(gameLabelStyle);
 
   playerNameStyle = gameLabelStyle;
   playerNameStyle.normal.background = gameSkin.box.normal.background;

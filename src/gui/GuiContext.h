@@ -123,6 +123,7 @@ struct ListRows {
   bool wordWrap = false;
   Edges padding;
   float fixedHeight = 0.0f;
+  float minHeight = 0.0f;
   std::vector<float> heights;
   float tallest = 0.0f;
   // Where the rows were placed from the layout's cursor `from` with `margin`: their tops and

@@ -173,6 +173,8 @@ class MainMenu : public engine::Component {
   void QuestionPortraitRects(gui::Rect& window, gui::Rect& box, gui::Rect& label, gui::Rect& ok, gui::Rect& no);
   void InsertSentencesPortraitRects();
   void PlayerNamesPortraitRects();
+  // On a touch screen, every control that takes a tap grown to a thumb's target.
+  void ThumbTargets();
 
   // None of the panels that hide it is shown.
   bool TitleMenuShown() const;

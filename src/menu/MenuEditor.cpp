@@ -16,6 +16,7 @@
 #include "gui/Gui.h"
 #include "gui/TextLayout.h"
 #include "menu/MainMenu.h"
+#include "shell/WidthBand.h"
 
 namespace {
 
@@ -141,9 +142,12 @@ void MainMenu::InsertSentencesWindow(int id) {
   bool emptyList = savedSentence.size() == 1 && savedSentence[0].empty();
   if (!emptyList) {
     // Only the rows that show are laid out and drawn: a list of thousands costs what it shows.
+    // On a thumb's screen a row grows to a thumb's target; its text keeps its size.
+    gui::Style rowStyle = gameLabelStyle;
+    rowStyle.minHeight = ThumbTarget();
     int tapped = gui::LayoutButtons(
         savedSentence.size(), savedSentenceVersion,
-        [this](size_t i) { return std::to_string(i + 1) + ") " + savedSentence[i]; }, gameLabelStyle);
+        [this](size_t i) { return std::to_string(i + 1) + ") " + savedSentence[i]; }, rowStyle);
     if (tapped >= 0 && !showDeleteSentenceWindow) {
       PlayClip(AudioManager::BUTTON_SOUND);
       deleteSentenceIndex = static_cast<int32_t>(tapped);

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "data/GameSettings.h"
 #include "engine/Screen.h"
 #include "menu/MainMenu.h"
 #include "shell/Column.h"
+#include "shell/WidthBand.h"
 
 namespace {
 
@@ -23,6 +25,9 @@ constexpr float GAP = 0.015f;    // of the height, between rows
 constexpr float BUTTON = 0.08f;  // a button's height, of the screen's
 constexpr float LABEL = 0.06f;   // a line of text
 constexpr float PLATE_WIDTH = 0.72f;
+
+// A button's height: its share of the screen, and a thumb's target on a touch screen.
+float ButtonHeight(Size s) { return std::max(BUTTON * s.h, ThumbTarget()); }
 
 // The whole screen inside the margins.
 Column ScreenColumn(Size s, float top) {
@@ -57,12 +62,12 @@ void MainMenu::MainMenuPortraitRects() {
   titleShadowRect = {titleRect.x + shadow, titleRect.y + 0.005f * s.h, titleRect.width, titleRect.height};
   column.Skip(0.0f);
   float plate = PLATE_WIDTH * s.w;
-  playRect = column.Row(BUTTON * s.h, plate);
-  customizeRect = column.Row(BUTTON * s.h, plate);
-  audioRect = column.Row(BUTTON * s.h, plate);
-  creditsRect = column.Row(BUTTON * s.h, plate);
-  exitRect = column.Row(BUTTON * s.h, plate);
-  std::vector<gui::Rect> links = Column::Split(BottomRow(s, BUTTON * s.h), 2, MARGIN * s.w);
+  playRect = column.Row(ButtonHeight(s), plate);
+  customizeRect = column.Row(ButtonHeight(s), plate);
+  audioRect = column.Row(ButtonHeight(s), plate);
+  creditsRect = column.Row(ButtonHeight(s), plate);
+  exitRect = column.Row(ButtonHeight(s), plate);
+  std::vector<gui::Rect> links = Column::Split(BottomRow(s, ButtonHeight(s)), 2, MARGIN * s.w);
   moreGamesRect = links[0];
   premiumRect = links[1];
 }
@@ -92,7 +97,7 @@ void MainMenu::MenuButtonsPortraitRects() {
     // On the avatar's top right corner, inside the square.
     plusMinusBtnRect[i] = {x + side - badge, y, badge, badge};
   }
-  std::vector<gui::Rect> bottom = Column::Split(BottomRow(s, BUTTON * s.h), 3, 0.5f * MARGIN * s.w);
+  std::vector<gui::Rect> bottom = Column::Split(BottomRow(s, ButtonHeight(s)), 3, 0.5f * MARGIN * s.w);
   backBtnRect = bottom[0];
   playerNamesBtnRect = bottom[1];
   nextBtnRect = bottom[2];
@@ -119,7 +124,7 @@ void MainMenu::CreditsPortraitRects() {
   creditsLinkButtonLabelRect[3] = column.Row(row);
   creditsLabelRect[4] = column.Row(row);
   creditsLinkButtonLabelRect[4] = column.Row(row);
-  gui::Rect bottom = BottomRow(s, BUTTON * s.h);
+  gui::Rect bottom = BottomRow(s, ButtonHeight(s));
   exitCreditsRect = {bottom.x + 0.5f * bottom.width, bottom.y - m, 0.5f * bottom.width, bottom.height};
 }
 
@@ -130,8 +135,8 @@ void MainMenu::QuestionPortraitRects(gui::Rect& window, gui::Rect& box, gui::Rec
   float m = MARGIN * s.w;
   box = {m, 0.22f * s.h, s.w - 2.0f * m, 0.5f * s.h};
   Column column({box.x + m, box.y + m, box.width - 2.0f * m, box.height - 2.0f * m}, GAP * s.h);
-  label = column.Row(column.Left() - BUTTON * s.h - GAP * s.h);
-  std::vector<gui::Rect> buttons = column.Cells(BUTTON * s.h, 2);
+  label = column.Row(column.Left() - ButtonHeight(s) - GAP * s.h);
+  std::vector<gui::Rect> buttons = column.Cells(ButtonHeight(s), 2);
   ok = buttons[0];
   no = buttons[1];
 }
@@ -141,18 +146,18 @@ void MainMenu::InsertSentencesPortraitRects() {
   insertSentencesWindowRect = {0.0f, 0.0f, s.w, s.h};
   // The tabs span the screen; the field and its Save button come first below them, so that a
   // keyboard rising from the bottom leaves them in view.
-  dareTabRect = {0.0f, 0.0f, 0.5f * s.w, BUTTON * s.h};
-  truthTabRect = {0.5f * s.w, 0.0f, 0.5f * s.w, BUTTON * s.h};
+  dareTabRect = {0.0f, 0.0f, 0.5f * s.w, ButtonHeight(s)};
+  truthTabRect = {0.5f * s.w, 0.0f, 0.5f * s.w, ButtonHeight(s)};
   Column column = ScreenColumn(s, dareTabRect.height + GAP * s.h);
   newSentenceLabelRect = column.Row(LABEL * s.h);
   newSentenceTextAreaRect = column.Row(0.12f * s.h);
-  insertNewSentenceBtnRect = column.Row(BUTTON * s.h, 0.5f * s.w);
+  insertNewSentenceBtnRect = column.Row(ButtonHeight(s), 0.5f * s.w);
   insertNewSentenceBtnRect.x =
       newSentenceTextAreaRect.x + newSentenceTextAreaRect.width - insertNewSentenceBtnRect.width;
-  float rest = column.Left() - LABEL * s.h - BUTTON * s.h - 2.0f * GAP * s.h;
+  float rest = column.Left() - LABEL * s.h - ButtonHeight(s) - 2.0f * GAP * s.h;
   sentencesListViewRect = column.Row(rest);
   tapToDeleteLabelRect = column.Row(LABEL * s.h);
-  exitInsertSentencesRect = column.Row(BUTTON * s.h, 0.4f * s.w);
+  exitInsertSentencesRect = column.Row(ButtonHeight(s), 0.4f * s.w);
   exitInsertSentencesRect.x = sentencesListViewRect.x + sentencesListViewRect.width - exitInsertSentencesRect.width;
 }
 
@@ -161,19 +166,61 @@ void MainMenu::PlayerNamesPortraitRects() {
   playerNamesWindowRect = {0.0f, 0.0f, s.w, s.h};
   Column column = ScreenColumn(s, 0.02f * s.h);
   playerNamesLabelRect = column.Row(LABEL * s.h);
-  gui::Rect bottom = BottomRow(s, BUTTON * s.h);
-  // Twelve rows fit between the label and Done.
+  gui::Rect bottom = BottomRow(s, ButtonHeight(s));
+  playerNamesNotSavedLabelRect = {bottom.x, bottom.y, 0.6f * bottom.width, bottom.height};
+  playerNamesDoneBtnRect = {bottom.x + 0.65f * bottom.width, bottom.y, 0.35f * bottom.width, bottom.height};
+
+  // One row a player who is in, between the label and Done; in two columns where one column's
+  // rows would be too low for a thumb.
+  size_t players = 0;
+  for (char slot : GameSettings::LoadPlayerSlots().substr(0, MAX_PLAYERS)) players += slot == 'Y';
+  players = std::max<size_t>(players, 1);
   float top = column.Row(0.0f).y;
-  float side = std::min(NAME_ROW * s.h, (bottom.y - top) / static_cast<float>(MAX_PLAYERS) - GAP * s.h);
-  Column rows = ScreenColumn(s, top);
+  float room = bottom.y - top;
+  auto rowHeight = [&](size_t rows) { return std::min(NAME_ROW * s.h, room / static_cast<float>(rows) - GAP * s.h); };
+  size_t columns = rowHeight(players) < ThumbTarget() ? 2 : 1;
+  size_t rowsPerColumn = (players + columns - 1) / columns;
+  float side = rowHeight(rowsPerColumn);
+  float m = MARGIN * s.w;
+  std::vector<gui::Rect> cells = Column::Split({m, top, s.w - 2.0f * m, room}, columns, m);
   playerNameAvatarRect.resize(MAX_PLAYERS);
   playerNameTextAreaRect.resize(MAX_PLAYERS);
   for (size_t k = 0; k < MAX_PLAYERS; ++k) {
-    gui::Rect row = rows.Row(side);
-    playerNameAvatarRect[k] = {row.x, row.y, side, side};
-    float textX = row.x + side + NAME_GAP * s.w;
-    playerNameTextAreaRect[k] = {textX, row.y, row.x + row.width - textX, side};
+    const gui::Rect& cell = cells[std::min(k / rowsPerColumn, columns - 1)];
+    float y = top + (side + GAP * s.h) * static_cast<float>(k % rowsPerColumn);
+    playerNameAvatarRect[k] = {cell.x, y, side, side};
+    float textX = cell.x + side + NAME_GAP * s.w;
+    playerNameTextAreaRect[k] = {textX, y, cell.x + cell.width - textX, side};
   }
-  playerNamesNotSavedLabelRect = {bottom.x, bottom.y, 0.6f * bottom.width, bottom.height};
-  playerNamesDoneBtnRect = {bottom.x + 0.65f * bottom.width, bottom.y, 0.35f * bottom.width, bottom.height};
+}
+
+void MainMenu::ThumbTargets() {
+  if (ThumbTarget() <= 0.0f) return;
+  for (gui::Rect* rect : {&playRect,
+                          &customizeRect,
+                          &audioRect,
+                          &creditsRect,
+                          &exitRect,
+                          &moreGamesRect,
+                          &premiumRect,
+                          &backBtnRect,
+                          &nextBtnRect,
+                          &friendsBtnRect,
+                          &customBtnRect,
+                          &playerNamesBtnRect,
+                          &exitCreditsRect,
+                          &deleteSentenceOkBtnRect,
+                          &deleteSentenceNoBtnRect,
+                          &goToInsertSentencesOkBtnRect,
+                          &goToInsertSentencesNoBtnRect,
+                          &dareTabRect,
+                          &truthTabRect,
+                          &newSentenceTextAreaRect,
+                          &insertNewSentenceBtnRect,
+                          &exitInsertSentencesRect,
+                          &playerNamesDoneBtnRect})
+    *rect = ThumbRect(*rect);
+  for (auto* rects : {&avatarBtnRect, &creditsLinkButtonLabelRect, &playerNameTextAreaRect}) {
+    for (gui::Rect& rect : *rects) rect = ThumbRect(rect);
+  }
 }

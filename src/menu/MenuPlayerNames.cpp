@@ -24,6 +24,7 @@ void MainMenu::OpenNamesWindow() {
   playerNamesNotSaved = false;
   showPlayerNamesWindow = true;
   PlayerNamesSpriteRectPositionAndSize();
+  ThumbTargets();
 }
 
 void MainMenu::CloseNamesWindow() {
