@@ -207,19 +207,22 @@ TEST_P(PortraitLayout, TurningThePhoneMidSpinRelaysTheRingAndKeepsTheSpin) {
   Frames(1);
   EXPECT_TRUE(game.isRotating);
   EXPECT_GT(game.rotationAngle, angle);
-  // The landscape fractions, from the first frame at the new size.
+  // From the first frame at the new size: held sideways the landscape fractions, about the
+  // screen's middle; upright the ring's centre.
+  bool sideways = H() > W();
   auto w = static_cast<float>(H()), h = static_cast<float>(W());
-  ExpectRect(game.sentenceBoxRect, {0.005f * w, 0.795f * h, 0.99f * w, 0.2f * h});
+  if (sideways) ExpectRect(game.sentenceBoxRect, {0.005f * w, 0.795f * h, 0.99f * w, 0.2f * h});
+  gui::Vec2 pivot = sideways ? gui::Vec2{static_cast<float>(H() / 2), static_cast<float>(W() / 2)} : game.ringCentre;
   for (const gui::Element& e : gui::LastElements()) {
     if (e.texture == "Models/Sprites/bottle") {
-      EXPECT_NEAR(e.pivot.x, static_cast<float>(H() / 2), 0.01f);
-      EXPECT_NEAR(e.pivot.y, static_cast<float>(W() / 2), 0.01f);
+      EXPECT_NEAR(e.pivot.x, pivot.x, 0.01f);
+      EXPECT_NEAR(e.pivot.y, pivot.y, 0.01f);
     }
   }
   world->SetScreen(W(), H());
   FramesUntil([&] { return game.isChoosingSentence; }, "the end of the spin");
   Frames(1);
-  CheckGame("the spin's end, upright again");
+  CheckGame("the spin's end, turned back");
 }
 
 TEST_P(PortraitLayout, TurningThePhoneWithTheNamesWindowOpenKeepsWhatWasTyped) {
