@@ -397,6 +397,7 @@
     const p = position(e);
     push({ type: POINTER_UP, ...p });
     // Phones open their keyboard only for a focus given inside the tap itself.
+    followEnterKeyHint(p);
     if (typingWanted || (Module._vortello_text_area_at && Module._vortello_text_area_at(p.x, p.y))) focusTyping();
   });
   canvas.addEventListener("pointercancel", (e) => {
@@ -457,6 +458,15 @@
     } catch (e) {
       // Not every input type keeps a selection; this one does.
     }
+  }
+
+  // The keyboard's Enter key says what Enter does in the field tapped: the game names it per
+  // field ("done" where Enter saves, "next" to the next name); none leaves the keyboard's own.
+  function followEnterKeyHint(p) {
+    if (!Module._vortello_enter_key_hint_at) return;
+    const hint = Module.UTF8ToString(Module._vortello_enter_key_hint_at(p.x, p.y));
+    if (hint) typing.setAttribute("enterkeyhint", hint);
+    else if (Module._vortello_text_area_at(p.x, p.y)) typing.removeAttribute("enterkeyhint");
   }
 
   function focusTyping() {

@@ -173,6 +173,7 @@ struct Context {
   std::vector<Scope> scopes;
   std::vector<WindowRecord> windows;
   std::string nextName;
+  std::string nextEnterKeyHint;  // SetNextEnterKeyHint's, for the next text area
   bool hasNextName = false;
   std::vector<NamedControl> names;  // this pass's, until the next pass starts
   bool focusSeen = false;

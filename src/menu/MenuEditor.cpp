@@ -21,6 +21,10 @@
 namespace {
 
 constexpr char SEPARATOR = SENTENCE_SEPARATOR;
+// The keyboard's Enter key in the editor's field: it saves the sentence.
+constexpr std::string_view SAVE_KEY_HINT = "done";
+// What the field never takes: a sentence is one line.
+constexpr std::string_view ONE_LINE = "\n\r";
 
 // The items of a stored list, in order; the empty text gives one empty item.
 std::vector<std::string> Split(const std::string& list) {
@@ -107,6 +111,9 @@ void MainMenu::InsertSentencesWindow(int id) {
     gui::FocusControl("");
   };
 
+  // A sentence is one line: Enter in its field saves it, as the Save button does.
+  bool enter = gui::KeyPressed(platform::Key::Enter) && gui::HasTextFocus();
+
   // The tab switched by a tap shows from the next pass: this one still draws the old tab.
   if (customizeDaresOrTruths == "D") {
     FitLabel(dareTabRect, customizeDareTabLabel, rectButtonStyle);
@@ -115,7 +122,7 @@ void MainMenu::InsertSentencesWindow(int id) {
       customizeDaresOrTruths = "T";
     }
     FitLabel(newSentenceLabelRect, insertDareLabel, gameLabelStyle);
-    if (FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) && saveCounts()) {
+    if ((FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) || enter) && saveCounts()) {
       saved(GameSettings::SaveDares(Appended(GameSettings::LoadDares(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadDares());
@@ -126,13 +133,14 @@ void MainMenu::InsertSentencesWindow(int id) {
     }
     FitLabel(truthTabRect, customizeTruthTabLabel, rectButtonStyle);
     FitLabel(newSentenceLabelRect, insertTruthLabel, gameLabelStyle);
-    if (FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) && saveCounts()) {
+    if ((FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) || enter) && saveCounts()) {
       saved(GameSettings::SaveTruths(Appended(GameSettings::LoadTruths(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadTruths());
   }
 
-  newSentence = gui::TextArea(newSentenceTextAreaRect, newSentence, NEW_SENTENCE_MAX_LENGTH, textAreaStyle);
+  gui::SetNextEnterKeyHint(SAVE_KEY_HINT);
+  newSentence = gui::TextArea(newSentenceTextAreaRect, newSentence, NEW_SENTENCE_MAX_LENGTH, textAreaStyle, ONE_LINE);
 
   gui::BeginArea(sentencesListViewRect, gameSkin.box);
   scrollPosition = gui::BeginScrollView(scrollPosition, false, true, gameSkin);
