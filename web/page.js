@@ -271,7 +271,14 @@
       canvas.width = width;
       canvas.height = height;
     }
-    return [width, height];
+    return [width, height, touchScreen() ? ratio : 0];
+  }
+
+  // A touch screen, where the game sizes its controls for a thumb: it is told the buffer's
+  // pixels per CSS pixel.
+  const coarse = window.matchMedia ? window.matchMedia("(pointer: coarse)") : null;
+  function touchScreen() {
+    return (coarse && coarse.matches) || navigator.maxTouchPoints > 0;
   }
 
   function colour(r, g, b, a) {
