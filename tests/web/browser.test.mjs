@@ -630,6 +630,15 @@ async function upright(page) {
   assert.equal(transform, "none", "no turned stage");
 }
 
+// The screens upright for docs/: every screen at 412 x 915, and the turn at 360 x 640 too.
+async function uprightShot(page, what, turn = false) {
+  if (!SCREENSHOTS) return;
+  const { width, height } = page.viewportSize();
+  if (!(width === 412 && height === 915) && !(turn && width === 360 && height === 640)) return;
+  await frames(page);
+  await page.screenshot({ path: join(SCREENSHOTS, `portrait-${width}x${height}-${what}.png`), scale: "css" });
+}
+
 // Lets the page draw a few frames at its new size.
 const frames = (page) => page.evaluate(() => new Promise((done) => {
   let n = 3;
@@ -648,29 +657,43 @@ describe("a phone held upright", { concurrency: true }, () => {
         await upright(page);
         await waitFor(page, "the title menu", button("Play"));
         await thumbSized(page, "the title menu");
+        await uprightShot(page, "title");
         await tapButton(page, "Credits");
         await waitFor(page, "the credits", (els) => els.find((e) => e.text === "Credits" && e.kind === "label"));
         await thumbSized(page, "the credits");
+        await uprightShot(page, "credits");
         await tapButton(page, "Exit");
         await tapButton(page, "Play");
         await waitFor(page, "the context choice", button("Friends"));
         await thumbSized(page, "the context choice");
+        await uprightShot(page, "context");
         await tapButton(page, "Friends");
         await waitFor(page, "the player choice", button("Names"));
         await thumbSized(page, "the player choice");
+        await uprightShot(page, "players");
         await tapButton(page, "Names");
         await waitFor(page, "the names window", button("Done"));
         await thumbSized(page, "the names window");
+        await tap(page, await waitFor(page, "a name field", (els) => els.find((e) => e.kind === "textarea")));
+        await page.keyboard.type("Sam");
+        await waitFor(page, "the typed name", (els) => els.find((e) => e.kind === "textarea" && e.text === "Sam"));
+        await page.evaluate(() => document.getElementById("typing").blur());
+        await uprightShot(page, "names");
         await tapButton(page, "Done");
         await tapButton(page, "Start >");
         await waitScene(page, "Game");
         const bottle = await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area"));
+        await uprightShot(page, "welcome", true);
         await tap(page, bottle);
+        await page.waitForTimeout(700);
+        await uprightShot(page, "spinning", true);
         await waitFor(page, "the Dare button", button("Dare"), 12000);
         await thumbSized(page, "the choice of dare or truth");
+        await uprightShot(page, "choosing", true);
         await tapButton(page, "Dare");
         await waitFor(page, "a dare", (els) => els.find((e) => e.kind === "label" && ENGLISH_DARES.includes(e.text)));
         await thumbSized(page, "a dare");
+        await uprightShot(page, "showing", true);
         const els = await elements(page);
         const [w, h] = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
         const ring = avatars(els);
@@ -692,14 +715,19 @@ describe("a phone held upright", { concurrency: true }, () => {
     const shape = phone(412, 915, 2.625);
     const { context, page } = await open(shape);
     try {
-      await page.goto(server.url + QUICK_VIDEO);
+      await page.goto(server.url + "?ad-length=2&ad-ready=0.2");
       await loaded(page);
       await waitScene(page, "Main Menu");
       await tap(page, await waitFor(page, "Customize, enabled", (els) => {
         const b = button("Customize")(els);
         return enabled(b) ? b : null;
       }));
+      await waitFor(page, "the invitation", button("YES"));
+      await uprightShot(page, "invitation");
       await tapButton(page, "YES");
+      await waitFor(page, "the house video", (els) => els.some((e) => e.text.startsWith("Video ends in")), 8000);
+      await thumbSized(page, "the house video");
+      await uprightShot(page, "video");
       await videoToItsEnd(page);
       await thumbSized(page, "the editor");
       await tap(page, await waitFor(page, "the editor's text area", (els) => els.find((e) => e.kind === "textarea")));
@@ -721,6 +749,8 @@ describe("a phone held upright", { concurrency: true }, () => {
       assert.ok(save && save.rect[1] + save.rect[3] <= visible * density, "SAVE inside the visible part");
       assert.ok(field.rect[1] >= 0);
       await page.keyboard.type("Sing a song upright");
+      await waitFor(page, "the typed dare", (els) => els.find((e) => e.kind === "textarea" && e.text === "Sing a song upright"));
+      await uprightShot(page, "editor-keyboard");
       await page.keyboard.press("Enter");
       await waitFor(page, "the dare saved by Enter", button("1) Sing a song upright"));
       // The keyboard closes: the stage takes the whole page again.
@@ -731,6 +761,12 @@ describe("a phone held upright", { concurrency: true }, () => {
       await frames(page);
       const height = await page.evaluate(() => document.getElementById("game").height);
       assert.equal(height, Math.round(shape.viewport.height * density), "the whole page again");
+      await uprightShot(page, "editor");
+      await tapButton(page, "1) Sing a song upright");
+      await waitFor(page, "the delete question", button("NO"));
+      await thumbSized(page, "the delete question");
+      await uprightShot(page, "delete");
+      await tapButton(page, "NO");
     } finally {
       await context.close();
     }
