@@ -639,6 +639,14 @@ async function uprightShot(page, what, turn = false) {
   await page.screenshot({ path: join(SCREENSHOTS, `portrait-${width}x${height}-${what}.png`), scale: "css" });
 }
 
+// Customize on the title menu, once a rewarded video is ready.
+async function tapCustomize(page) {
+  await tap(page, await waitFor(page, "Customize, enabled", (els) => {
+    const b = button("Customize")(els);
+    return enabled(b) ? b : null;
+  }));
+}
+
 // Lets the page draw a few frames at its new size.
 const frames = (page) => page.evaluate(() => new Promise((done) => {
   let n = 3;
@@ -718,10 +726,7 @@ describe("a phone held upright", { concurrency: true }, () => {
       await page.goto(server.url + "?ad-length=2&ad-ready=0.2");
       await loaded(page);
       await waitScene(page, "Main Menu");
-      await tap(page, await waitFor(page, "Customize, enabled", (els) => {
-        const b = button("Customize")(els);
-        return enabled(b) ? b : null;
-      }));
+      await tapCustomize(page);
       await waitFor(page, "the invitation", button("YES"));
       await uprightShot(page, "invitation");
       await tapButton(page, "YES");
@@ -778,10 +783,7 @@ describe("a phone held upright", { concurrency: true }, () => {
       await page.goto(server.url + QUICK_VIDEO + "&start-ad=off");
       await loaded(page);
       await waitScene(page, "Main Menu");
-      await tap(page, await waitFor(page, "Customize, enabled", (els) => {
-        const b = button("Customize")(els);
-        return enabled(b) ? b : null;
-      }));
+      await tapCustomize(page);
       await tapButton(page, "YES");
       await videoToItsEnd(page);
       await tap(page, await waitFor(page, "the editor's text area", (els) => els.find((e) => e.kind === "textarea")));
