@@ -54,6 +54,10 @@ class GameGUI : public engine::Component {
   void SpriteRectPositionAndSize();
   // On a screen taller than wide, in place of the landscape fractions (GameLayoutPortrait.cpp).
   void PortraitRects();
+  // The ring placed on the portrait background's rug; false where the screen leaves no room.
+  bool RingOnTheRug();
+  // The scene's background, or its portrait form (the same path with "_portrait").
+  void Background(bool portrait);
   // On a touch screen, the buttons grown to a thumb's target.
   void ThumbTargets();
   void CustomStyles();
@@ -94,6 +98,7 @@ class GameGUI : public engine::Component {
   gui::Vec2 ringCentre;
   float ringRadius = 0.0f;
   float ringAvatarSide = 0.0f;
+  std::string sceneBackground;  // the camera's, as the scene set it
 
   // Player k's name ("" for none), read with the mask before the first frame.
   std::vector<std::string> playerName;

@@ -20,6 +20,7 @@ void GameGUI::SpriteRectPositionAndSize() {
     ThumbTargets();
     return;
   }
+  Background(false);
   auto w = static_cast<float>(wi);
   auto h = static_cast<float>(hi);
   exitRect = {0.84f * w, 0.005f * h, 0.15f * w, 0.1f * h};
