@@ -94,6 +94,19 @@ class PlayerNames : public MenuWorld {
     }
     return texts;
   }
+  // The texts of the labels drawn on the turn card, in draw order.
+  std::vector<std::string> CardLabels() {
+    const gui::Rect& card = Game().turnCardRect;
+    std::vector<std::string> texts;
+    for (const gui::Element& e : gui::LastElements()) {
+      const gui::Rect& r = e.rect;
+      if (e.kind == ElementKind::Label && r.x >= card.x && r.y >= card.y && r.x + r.width <= card.x + card.width &&
+          r.y + r.height <= card.y + card.height) {
+        texts.push_back(e.text);
+      }
+    }
+    return texts;
+  }
   std::string StoredNames() const { return engine::Prefs::GetString(GameSettings::PLAYER_NAMES, "(absent)"); }
 };
 
@@ -123,7 +136,7 @@ TEST_F(PlayerNames, TheNamesButtonOverlapsNothingAtEveryWidthBand) {
   }
 }
 
-TEST_F(PlayerNames, NamesTypedForThreeOfFourShowUnderTheirAvatarsAndAboveTheBox) {
+TEST_F(PlayerNames, NamesTypedForThreeOfFourShowUnderTheirAvatarsAndOnTheTurnCard) {
   GameSettings::SavePeople("YYNYNNNYNNNN");
   Open("Main Menu");
   ToPlayerChoice();
@@ -161,23 +174,16 @@ TEST_F(PlayerNames, NamesTypedForThreeOfFourShowUnderTheirAvatarsAndAboveTheBox)
     Spin();
     int32_t chosen = game.HighlightedPlayer();
     std::string name = chosen < 0 ? "" : game.playerName[static_cast<size_t>(chosen)];
-    std::vector<std::string> plates = Plates();
+    EXPECT_EQ(Plates().size(), 3u) << "the plates stay on the ring";
     if (name.empty()) {
       sawUnnamed = true;
-      EXPECT_EQ(plates.size(), 3u) << "no name above the box for player " << chosen;
+      EXPECT_EQ(CardLabels(), std::vector<std::string>{}) << "no name on the card for player " << chosen;
     } else {
       sawNamed = true;
-      ASSERT_EQ(plates.size(), 4u);
-      EXPECT_EQ(plates.back(), name);
-      gui::Rect above;
-      for (const gui::Element& e : gui::LastElements()) {
-        if (e.kind == ElementKind::Label && e.texture == PLATE) above = e.rect;
-      }
-      EXPECT_LT(above.y, game.sentenceBoxRect.y) << "it starts above the box";
-      EXPECT_NEAR(above.Center().x, 400, 1e-3);
-      // Showing: the name stays, and the sentence's label keeps the box's rectangle.
+      EXPECT_EQ(CardLabels(), std::vector<std::string>{name});
+      // Showing: the name stays on the card, and the sentence's label keeps the box's rectangle.
       Tap(game.dareRect);
-      EXPECT_EQ(Plates().back(), name);
+      EXPECT_EQ(CardLabels(), std::vector<std::string>{name});
       ExpectRect(Shown(ElementKind::Label, game.sentenceToShow).rect, game.sentenceBoxRect);
     }
     if (game.isChoosingSentence) Tap(game.dareRect);

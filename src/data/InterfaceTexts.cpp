@@ -9,6 +9,9 @@ constexpr GameScreenTexts GAME_IT = {
     .exitBtnLabel = "Esci",
     .dareBtnLabel = "Obbligo",
     .truthBtnLabel = "Verità",
+    .anotherOneBtnLabel = "Un'altra",
+    .timerBtnLabel = "Timer",
+    .timeUpLabel = "Tempo scaduto!",
 };
 
 constexpr GameScreenTexts GAME_FR = {
@@ -16,6 +19,10 @@ constexpr GameScreenTexts GAME_FR = {
     .exitBtnLabel = "Sortie",
     .dareBtnLabel = "Action",
     .truthBtnLabel = "Vérité",
+    .anotherOneBtnLabel = "Une autre",
+    .timerBtnLabel = "Minuteur",
+    // A no-break space keeps the "!" on the line of its word.
+    .timeUpLabel = "Temps écoulé\u00a0!",
 };
 
 constexpr GameScreenTexts GAME_EN = {
@@ -23,6 +30,9 @@ constexpr GameScreenTexts GAME_EN = {
     .exitBtnLabel = "Exit",
     .dareBtnLabel = "Dare",
     .truthBtnLabel = "Truth",
+    .anotherOneBtnLabel = "Another one",
+    .timerBtnLabel = "Timer",
+    .timeUpLabel = "Time's up!",
 };
 
 constexpr HouseVideoTexts VIDEO_IT = {

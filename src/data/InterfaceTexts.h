@@ -14,6 +14,9 @@ struct GameScreenTexts {
   std::string_view exitBtnLabel;
   std::string_view dareBtnLabel;
   std::string_view truthBtnLabel;
+  std::string_view anotherOneBtnLabel;  // a new sentence of the same kind
+  std::string_view timerBtnLabel;       // a dare's countdown
+  std::string_view timeUpLabel;         // the countdown at zero
 };
 
 // Number of lines and of link buttons in the credits window.

@@ -2,7 +2,7 @@
 // The headless backend: deterministic, nothing on a screen. It drives the tests and the
 // scripted runs.
 //
-// Implements: a clock of exactly 1/60 s per frame; input queued from outside for coming
+// Implements: a clock of exactly one scripted frame step per frame (platform/FrameStep.h); input queued from outside for coming
 // frames; a screen size set from outside; resources found as files under an assets folder
 // (nothing is decoded); fixed text metrics (each code point half the font size wide, lines 1.25
 // times the font size tall); and a record of the last draw list, sounds, links, log lines,
@@ -24,8 +24,6 @@ using platform::SoundPlayed;
 
 class HeadlessBackend final : public Backend, public ScriptTarget {
  public:
-  static constexpr double FRAME_SECONDS = 1.0 / 60.0;
-
   // `store`: the preference store (memory when none). `assetsRoot`: where resource paths are
   // looked up (the project's assets/ when empty).
   explicit HeadlessBackend(std::unique_ptr<PrefStore> store = nullptr, std::string assetsRoot = {});

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/FrameStep.h"
 #include "platform/NineSlice.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/sdl/FontFallback.h"
@@ -254,7 +255,7 @@ SdlBackend::~SdlBackend() {
 
 double SdlBackend::FrameTime() {
   long frame = frames_++;
-  if (options_.fixedStep) return static_cast<double>(frame) / 60.0;
+  if (options_.fixedStep) return static_cast<double>(frame) * ScriptedFrameSeconds();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
