@@ -222,7 +222,10 @@ std::vector<DurationEntry> ParseDurationFile(std::string_view text) {
   std::vector<DurationEntry> entries;
   for (std::string_view line : SplitList(text, '\n')) {
     line = line.substr(0, line.find('#'));
-    std::vector<std::string> words = Tokens(line);
+    std::vector<std::string> words;
+    for (std::string_view word : SplitList(line, ' ')) {
+      if (!word.empty() && word != "\r") words.emplace_back(word.substr(0, word.find('\r')));
+    }
     DurationEntry entry;
     if (words.size() < 2 || words.size() > 3) continue;
     auto read = [](const std::string& word, auto& value) {

@@ -85,6 +85,7 @@ constexpr MainMenuTexts MENU_IT = {
     .goToInsertSentencesLabel =
         "Guarda il video promozionale ed inserisci i tuoi obblighi personalizzati e le tue verità personalizzate!",
     .playerNamesBtnLabel = "Nomi",
+    .everyoneOnceBtnLabel = "Tutti una volta",
     .playerNamesLabel = "Scrivi il nome di ogni giocatore (massimo 16 lettere):",
     .doneBtnLabel = "Fatto",
     .playerNamesNotSavedLabel = "Nomi non salvati. Premi Fatto per riprovare.",
@@ -126,6 +127,7 @@ constexpr MainMenuTexts MENU_FR = {
     .goToInsertSentencesLabel =
         "Regardez la vidéo promotionnelle et entrez vos actions personnalisés et vos vérités personnalisés!",
     .playerNamesBtnLabel = "Noms",
+    .everyoneOnceBtnLabel = "Chacun son tour",
     .playerNamesLabel = "Écrivez le nom de chaque joueur (maximum 16 lettres):",
     .doneBtnLabel = "Terminé",
     .playerNamesNotSavedLabel = "Noms non enregistrés. Appuyez sur Terminé pour réessayer.",
@@ -166,6 +168,7 @@ constexpr MainMenuTexts MENU_EN = {
     .saveFailedLabel = "Not saved: the device is full or busy. Your text stays here; try again.",
     .goToInsertSentencesLabel = "Watch the promotional video and enter your custom dares and your custom truths!",
     .playerNamesBtnLabel = "Names",
+    .everyoneOnceBtnLabel = "Everyone once",
     .playerNamesLabel = "Type each player's name (at most 16 letters):",
     .doneBtnLabel = "Done",
     .playerNamesNotSavedLabel = "Names not saved. Tap Done to try again.",

@@ -55,6 +55,7 @@ struct MainMenuTexts {
   // The players' names: the player choice's button, the window's heading, its Done button and
   // what it says when the store could not save them.
   std::string_view playerNamesBtnLabel;
+  std::string_view everyoneOnceBtnLabel;  // the switch of the player choice
   std::string_view playerNamesLabel;
   std::string_view doneBtnLabel;
   std::string_view playerNamesNotSavedLabel;

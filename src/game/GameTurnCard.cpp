@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,13 +55,16 @@ std::optional<gui::Rect> FreeSpot(gui::Vec2 size, const std::vector<Row>& rows, 
   return std::nullopt;
 }
 
+// The rows a piece of a given height may take, in order of preference.
+using RowsFor = std::function<std::vector<Row>(float height)>;
+
 // A free place for `size`, shrunk while there is none; at the preferred place when none at all.
-gui::Rect Place(gui::Vec2 size, const std::vector<Row>& rows, float preferX, const std::vector<gui::Rect>& taken) {
+gui::Rect Place(gui::Vec2 size, const RowsFor& rowsFor, float preferX, const std::vector<gui::Rect>& taken) {
   gui::Vec2 tried = size;
   for (int i = 0; i <= SHRINKS; ++i, tried = {tried.x * SHRINK, tried.y * SHRINK}) {
-    if (std::optional<gui::Rect> spot = FreeSpot(tried, rows, preferX, taken)) return *spot;
+    if (std::optional<gui::Rect> spot = FreeSpot(tried, rowsFor(tried.y), preferX, taken)) return *spot;
   }
-  const Row& row = rows.front();
+  const Row row = rowsFor(size.y).front();
   return {std::clamp(preferX - 0.5f * size.x, row.from, std::max(row.from, row.to - size.x)), row.y, size.x, size.y};
 }
 
@@ -77,35 +81,41 @@ void GameGUI::LayoutTurn() {
   }
   const gui::Rect& box = sentenceBoxRect;
   auto straddling = [&](float height) { return Row{box.y - ABOVE_EDGE * height, box.x, box.x + box.width}; };
+  // The small tools straddle the top edge, or else sit inside the box along its bottom.
+  RowsFor toolRows = [&](float height) {
+    return std::vector<Row>{straddling(height), {box.y + box.height - 1.1f * height, box.x, box.x + box.width}};
+  };
 
   bool picked = spin.player >= 0 && static_cast<size_t>(spin.player) < avatarPositionRect.size();
   if (picked) {
-    gui::Vec2 card = TurnCardSize();
     float gap = 0.01f * h;
-    std::vector<Row> rows;
+    RowsFor cardRows = [&](float height) { return std::vector<Row>{straddling(height)}; };
     float preferX = avatarPositionRect[static_cast<size_t>(spin.player)].Center().x;
-    if (showSentence) {
-      rows = {straddling(card.y)};
-    } else {
+    if (!showSentence) {
       // Between Dare and Truth at their height, else just above them.
-      rows = {{dareRect.Center().y - 0.5f * card.y, dareRect.x + dareRect.width + gap, truthRect.x - gap},
-              {dareRect.y - card.y - gap, 0.0f, w}};
+      cardRows = [&](float height) {
+        return std::vector<Row>{
+            {dareRect.Center().y - 0.5f * height, dareRect.x + dareRect.width + gap, truthRect.x - gap},
+            {dareRect.y - height - gap, 0.0f, w}};
+      };
       preferX = 0.5f * w;
     }
-    turnCardRect = Place(card, rows, preferX, taken);
+    turnCardRect = Place(TurnCardSize(), cardRows, preferX, taken);
     taken.push_back(turnCardRect);
+    // The tools keep clear of the picked avatar too; only the card may touch it.
+    taken.push_back(avatarPositionRect[static_cast<size_t>(spin.player)]);
   }
   if (!showSentence) return;
 
   float small = SMALL_BUTTON_HEIGHT * h;
   float aside = 0.3f * small;
   gui::Vec2 another{gui::CalcSize(anotherOneLabel, smallButtonStyle).x + 2.0f * aside, small};
-  anotherOneRect = Place(another, {straddling(small)}, box.x + box.width - 0.5f * another.x, taken);
+  anotherOneRect = Place(another, toolRows, box.x + box.width - 0.5f * another.x, taken);
   taken.push_back(anotherOneRect);
   if (dareOrTruth != "dare") return;
   // Counting or at its end, the timer is large enough to read across a table.
   bool counting = timerStart >= 0.0f || timerEnded;
   float tall = counting ? TIMER_HEIGHT * h : small;
   gui::Vec2 timer{gui::CalcSize(TimerCaption(), counting ? timerStyle : smallButtonStyle).x + 2.0f * aside, tall};
-  timerRect = Place(timer, {straddling(tall)}, box.x + 0.5f * timer.x, taken);
+  timerRect = Place(timer, toolRows, box.x + 0.5f * timer.x, taken);
 }
