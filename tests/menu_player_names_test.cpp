@@ -373,3 +373,61 @@ TEST_F(PlayerNames, AMalformedEntryLogsOnceShowsNoNamesAndIsKeptUntilANameIsSave
   EXPECT_EQ(names[0], "A");
   EXPECT_EQ(names[11], "L");
 }
+
+TEST_F(PlayerNames, EnterAndTabMoveToTheNextNameAndEnterOnTheLastIsDone) {
+  GameSettings::SavePeople("YYNYNNNNNNNN");
+  Open("Main Menu");
+  ToPlayerChoice();
+  OpenNames();
+  auto press = [&](platform::Key key, const char* text) {
+    world->QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, key));
+    world->QueueEvent(platform::KeyEvent(platform::InputType::KeyUp, key));
+    Frames(1);
+    platform::InputEvent typed;
+    typed.type = platform::InputType::Text;
+    typed.text = text;
+    world->QueueEvent(typed);
+    Frames(1);
+  };
+  TypeName(0, "Giulia");
+  EXPECT_EQ(world->EnterKeyHint(), "next");
+  press(platform::Key::Enter, "Marco");
+  EXPECT_EQ(world->EnterKeyHint(), "next");
+  press(platform::Key::Tab, "Zoé");
+  EXPECT_EQ(world->EnterKeyHint(), "done") << "the last name's keyboard says done";
+  EXPECT_EQ(NameAreas(), (std::vector<std::string>{"Giulia", "Marco", "Zoé"}));
+  // Tab on the last goes round to the first; Enter on the last saves and closes.
+  press(platform::Key::Tab, "");
+  EXPECT_EQ(world->EnterKeyHint(), "next");
+  press(platform::Key::Tab, "");
+  press(platform::Key::Tab, "");
+  world->QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, platform::Key::Enter));
+  Frames(2);
+  EXPECT_FALSE(Menu().showPlayerNamesWindow);
+  EXPECT_EQ(StoredNames(), "Giulia|Marco||Zoé||||||||");
+  EXPECT_EQ(world->EnterKeyHint(), "") << "no text area, no hint";
+
+  // The player choice shows each name on its tile; the unnamed ones carry none.
+  std::vector<std::string> labels;
+  for (const gui::Element& e : gui::LastElements()) {
+    if (e.kind == ElementKind::Label && e.texture == PLATE && e.text != "Players: 3") labels.push_back(e.text);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"Giulia", "Marco", "Zoé"}));
+  gui::Rect tile = Menu().avatarBtnRect[3];
+  gui::Rect plate = Shown(ElementKind::Label, "Zoé").rect;
+  EXPECT_GT(plate.y, tile.Center().y);
+  EXPECT_LE(plate.y + plate.height, tile.y + tile.height + 0.01f);
+}
+
+TEST_F(PlayerNames, TheEveryoneOnceSwitchTogglesItsOwnEntry) {
+  Open("Main Menu");
+  ToPlayerChoice();
+  EXPECT_FALSE(engine::Prefs::HasKey(GameSettings::EVERYONE_ONCE)) << "absent: off";
+  gui::Element off = Shown(ElementKind::Button, "Everyone once");
+  TapButton("Everyone once");
+  EXPECT_TRUE(GameSettings::LoadEveryoneOnce());
+  EXPECT_NE(Shown(ElementKind::Button, "Everyone once").texture, off.texture) << "on looks pressed";
+  TapButton("Everyone once");
+  EXPECT_FALSE(GameSettings::LoadEveryoneOnce());
+  EXPECT_EQ(engine::Prefs::GetInt(GameSettings::EVERYONE_ONCE, -1), 0);
+}

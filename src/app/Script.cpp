@@ -22,13 +22,10 @@ namespace {
 using Args = std::vector<std::string>;
 
 const std::map<std::string, platform::Key, std::less<>> KEYS = {
-    {"backspace", platform::Key::Backspace},
-    {"delete", platform::Key::Delete},
-    {"enter", platform::Key::Enter},
-    {"left", platform::Key::Left},
-    {"right", platform::Key::Right},
-    {"home", platform::Key::Home},
-    {"end", platform::Key::End},
+    {"backspace", platform::Key::Backspace}, {"delete", platform::Key::Delete},
+    {"enter", platform::Key::Enter},         {"tab", platform::Key::Tab},
+    {"left", platform::Key::Left},           {"right", platform::Key::Right},
+    {"home", platform::Key::Home},           {"end", platform::Key::End},
     {"escape", platform::Key::Escape},
 };
 

@@ -465,6 +465,15 @@ bool HasTextFocus() {
   return c.focus.Valid() && c.focusIsText;
 }
 
+void SetNextEnterKeyHint(std::string_view hint) { Ctx().nextEnterKeyHint = hint; }
+
+std::string_view FocusedEnterKeyHint() { return HasTextFocus() ? Ctx().focusedEnterKeyHint : std::string_view(); }
+
+bool KeyToLastTextArea(platform::Key key) {
+  auto& c = Ctx();
+  return c.lastTextAreaFocused && !IsRepaint() && detail::IsEvent(platform::InputType::KeyDown) && c.event->key == key;
+}
+
 // --- What was drawn ------------------------------------------------------------------------------
 
 const platform::DrawList& LastDrawList() { return Ctx().lastDrawList; }

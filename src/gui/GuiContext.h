@@ -141,6 +141,9 @@ struct Context {
   ControlId hot;
   ControlId focus;
   bool focusIsText = false;
+  std::string nextEnterKeyHint;     // for the next text area called
+  std::string focusedEnterKeyHint;  // of the focused text area, as last called
+  bool lastTextAreaFocused = false;
   size_t cursor = 0;         // bytes into the focused text area's text
   bool cursorAtEnd = false;  // focus just arrived: the cursor goes to the end of the text
   std::string pendingFocus;  // FocusControl's name, until a control of that name comes
