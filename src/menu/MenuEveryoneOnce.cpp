@@ -17,8 +17,9 @@ constexpr float PLATE_HEIGHT = 0.26f;
 
 gui::Rect MainMenu::EveryoneOnceRect() const {
   // In the bottom band, between Back and Names, as tall as they are.
-  float gap = 0.5f * (playerNamesBtnRect.x - (backBtnRect.x + backBtnRect.width)) * 0.05f;
-  float x = backBtnRect.x + backBtnRect.width + gap;
+  float backRight = backBtnRect.x + backBtnRect.width;
+  float gap = 0.05f * (playerNamesBtnRect.x - backRight);
+  float x = backRight + gap;
   return {x, backBtnRect.y, playerNamesBtnRect.x - gap - x, backBtnRect.height};
 }
 
