@@ -11,46 +11,19 @@
 #include "engine/Screen.h"
 #include "game/GameGUI.h"
 #include "gui/Gui.h"
-#include "gui/TextLayout.h"
+#include "shell/NameFit.h"
 
 namespace {
 
 // The plate covers the bottom of the avatar's square, so it stays inside the ring's room.
 constexpr float PLATE_TOP = 0.72f;  // of the avatar's side
 constexpr float PLATE_HEIGHT = 0.28f;
-// A name too wide for its plate shrinks down to this share of its full size, then is cut.
-constexpr float SMALLEST_SHARE = 0.6f;
-constexpr int MIN_NAME_FONT_SIZE = 9;
-constexpr std::string_view ELLIPSIS = "\u2026";
-// Any line of the font: a tall letter and a descender.
-constexpr std::string_view LINE_SAMPLE = "Ag";
-
-struct FittedName {
-  std::string text;
-  gui::Style style;
-};
-
-// The style's size is the largest: first as tall as the rectangle allows, then smaller while
-// the name is too wide, then the name cut with an ellipsis.
-FittedName Fit(std::string_view name, const gui::Style& style, gui::Rect rect) {
-  FittedName fitted{std::string(name), style};
-  int& size = fitted.style.fontSize;
-  size = style.fontSize > 0 ? style.fontSize : gui::DEFAULT_FONT_SIZE;
-  while (size > MIN_NAME_FONT_SIZE && gui::CalcHeight(LINE_SAMPLE, fitted.style, rect.width) > rect.height) --size;
-  int smallest = std::max(MIN_NAME_FONT_SIZE, static_cast<int>(static_cast<float>(size) * SMALLEST_SHARE));
-  auto fits = [&](std::string_view text) { return gui::CalcSize(text, fitted.style).x <= rect.width; };
-  while (size > smallest && !fits(name)) --size;
-  if (fits(name)) return fitted;
-  for (size_t end = gui::text::PreviousBoundary(name, name.size()); end > 0;
-       end = gui::text::PreviousBoundary(name, end)) {
-    std::string_view kept = name.substr(0, end);
-    kept = kept.substr(0, kept.find_last_not_of(' ') + 1);
-    fitted.text = std::string(kept) + std::string(ELLIPSIS);
-    if (fits(fitted.text)) return fitted;
-  }
-  fitted.text = std::string(ELLIPSIS);
-  return fitted;
-}
+// The turn card: its height as a share of the screen's, at most the avatars' side; the avatar
+// fills this share of it; the name is at most this share of the screen's width.
+constexpr float CARD_HEIGHT = 0.18f;
+constexpr float CARD_AVATAR = 0.84f;
+constexpr float CARD_NAME_WIDTH = 0.3f;
+constexpr float CARD_NAME_HEIGHT = 0.45f;  // of the card
 
 }  // namespace
 
@@ -60,21 +33,10 @@ void GameGUI::ShowPlayerNames() {
     if (playerName[i].empty()) continue;
     const gui::Rect& a = avatarPositionRect[i];
     gui::Rect plate{a.x, a.y + PLATE_TOP * a.height, a.width, PLATE_HEIGHT * a.height};
-    FittedName fitted = Fit(playerName[i], playerNameStyle, plate);
+    FittedName fitted = FitName(playerName[i], playerNameStyle, plate);
     gui::Label(plate, fitted.text, fitted.style);
   }
 }
-
-namespace {
-
-// The turn card: its height as a share of the screen's, at most the avatars' side; the avatar
-// fills this share of it; the name is at most this share of the screen's width.
-constexpr float CARD_HEIGHT = 0.18f;
-constexpr float CARD_AVATAR = 0.84f;
-constexpr float CARD_NAME_WIDTH = 0.3f;
-constexpr float CARD_NAME_HEIGHT = 0.45f;  // of the card
-
-}  // namespace
 
 gui::Vec2 GameGUI::TurnCardSize() const {
   float h = std::min(CARD_HEIGHT * static_cast<float>(engine::Screen::Height()),
@@ -85,7 +47,7 @@ gui::Vec2 GameGUI::TurnCardSize() const {
                                 : std::string();
   if (name.empty()) return {h, h};
   gui::Rect room{0, 0, CARD_NAME_WIDTH * static_cast<float>(engine::Screen::Width()), CARD_NAME_HEIGHT * h};
-  FittedName fitted = Fit(name, turnCardStyle, room);
+  FittedName fitted = FitName(name, turnCardStyle, room);
   return {h + std::min(room.width, gui::CalcSize(fitted.text, fitted.style).x) + 2.0f * pad, h};
 }
 
@@ -106,6 +68,6 @@ void GameGUI::TurnCard() {
   gui::Rect room{face.x + side + pad, card.y, card.x + card.width - (face.x + side + pad) - pad, card.height};
   gui::Rect line{room.x, card.y + 0.5f * (card.height - CARD_NAME_HEIGHT * card.height), room.width,
                  CARD_NAME_HEIGHT * card.height};
-  FittedName fitted = Fit(name, turnCardStyle, line);
+  FittedName fitted = FitName(name, turnCardStyle, line);
   gui::Label(line, fitted.text, fitted.style);
 }

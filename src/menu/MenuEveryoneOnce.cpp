@@ -6,6 +6,7 @@
 #include "data/GameSettings.h"
 #include "gui/Gui.h"
 #include "menu/MainMenu.h"
+#include "shell/NameFit.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ void MainMenu::TileNames() {
     if (names[i].empty()) continue;
     const gui::Rect& a = avatarBtnRect[i];
     gui::Rect room{a.x, a.y + PLATE_TOP * a.height, a.width, PLATE_HEIGHT * a.height};
-    FitLabel(room, names[i], FitOneLine(room, plate));
+    // The name fits inside the plate's padding, so that its ends are never clipped.
+    float inside = room.width - static_cast<float>(plate.padding.left + plate.padding.right);
+    FittedName fitted = FitName(names[i], plate, {room.x, room.y, inside, room.height});
+    gui::Label(room, fitted.text, fitted.style);
   }
 }
