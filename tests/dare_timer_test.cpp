@@ -83,7 +83,9 @@ TEST(DareTimer, EveryBuiltInDareTableAgreesWithItsSideFile) {
       for (const DurationEntry& e : entries) {
         ASSERT_LE(e.line, lines.size()) << "an entry past the table's end; " << renew;
         EXPECT_FALSE(lines[e.line - 1].empty()) << "line " << e.line << " is empty; " << renew;
-        if (!e.override) EXPECT_EQ(ParseDuration(lines[e.line - 1]), e.seconds) << "line " << e.line << "; " << renew;
+        if (!e.override) {
+          EXPECT_EQ(ParseDuration(lines[e.line - 1]), e.seconds) << "line " << e.line << "; " << renew;
+        }
       }
       for (size_t i = 0; i < lines.size(); ++i) {
         if (ParseDuration(lines[i]) == 0) continue;

@@ -210,7 +210,9 @@ TEST_F(Turn, TheTurnCardShowsThePickedAvatarAboveTheBottleAndClearOfEveryOtherAv
             ASSERT_GT(card.width, 0.0f);
             EXPECT_TRUE(Inside(card, screen));
             for (int32_t other = 0; other < people; ++other) {
-              if (other != p) EXPECT_FALSE(Overlaps(card, g.avatarPositionRect[static_cast<size_t>(other)])) << other;
+              if (other != p) {
+                EXPECT_FALSE(Overlaps(card, g.avatarPositionRect[static_cast<size_t>(other)])) << other;
+              }
             }
             EXPECT_FALSE(Overlaps(card, g.exitRect));
             // Drawn after the bottle: the card's box, then the picked avatar inside it.
