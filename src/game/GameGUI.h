@@ -59,7 +59,7 @@ class GameGUI : public engine::Component {
   void CustomStyles();
   // The styles of the turn card's name, of Another one and the idle timer, and of the countdown.
   void TurnStyles();
-  // The name plates on the ring, after the avatars (ShowPeople draws them last).
+  // The name plates on the ring, drawn after the bottle so that it never covers them.
   void ShowPlayerNames();
   // In Choosing and Showing, the picked player's avatar and name on a card, over everything
   // but clear of the other players.
