@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/FrameStep.h"
 #include "platform/prefs/MemoryPrefStore.h"
 
 namespace platform::headless {
@@ -13,7 +14,7 @@ HeadlessBackend::HeadlessBackend(std::unique_ptr<PrefStore> store, std::string a
 
 double HeadlessBackend::FrameTime() {
   // Frame 0 is at 0 s; the clock never reads a real clock, so runs repeat exactly.
-  return static_cast<double>(frames_++) * FRAME_SECONDS;
+  return static_cast<double>(frames_++) * ScriptedFrameSeconds();
 }
 
 void HeadlessBackend::PollEvents(std::vector<InputEvent>& events) {

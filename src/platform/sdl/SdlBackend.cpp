@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/FrameStep.h"
 #include "platform/NineSlice.h"
 #include "platform/PictureHeader.h"
 #include "platform/prefs/MemoryPrefStore.h"
@@ -255,7 +256,7 @@ SdlBackend::~SdlBackend() {
 
 double SdlBackend::FrameTime() {
   long frame = frames_++;
-  if (options_.fixedStep) return static_cast<double>(frame) / 60.0;
+  if (options_.fixedStep) return static_cast<double>(frame) * ScriptedFrameSeconds();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
@@ -284,6 +285,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
       case SDLK_DELETE: k = Key::Delete; break;
       case SDLK_RETURN:
       case SDLK_KP_ENTER: k = Key::Enter; break;
+      case SDLK_TAB: k = Key::Tab; break;
       case SDLK_LEFT: k = Key::Left; break;
       case SDLK_RIGHT: k = Key::Right; break;
       case SDLK_HOME: k = Key::Home; break;

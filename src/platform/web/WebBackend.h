@@ -55,6 +55,7 @@ class WebBackend final : public Backend {
   void SetNeverSleep(bool neverSleep) override;
   void StartActivityIndicator() override;
   void SetTextInput(bool active) override;
+  void SetEnterKeyHint(std::string_view hint) override;
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }
@@ -70,6 +71,7 @@ class WebBackend final : public Backend {
   std::unordered_map<uint64_t, float> advances_;
   bool waitingForPictures_ = false;
   bool textInput_ = false;
+  std::string enterKeyHint_;
   bool quit_ = false;
 };
 
