@@ -73,6 +73,7 @@ void MainMenu::Localization() {
   creditsLabel.assign(t.creditsLabel.begin(), t.creditsLabel.end());
   const auto& links = CreditsLinkButtonLabels();
   creditsLinkButtonLabel.assign(links.begin(), links.end());
+  ContextChoiceLocalization();
 }
 
 void MainMenu::OnFirstFrame() {
@@ -104,6 +105,9 @@ void MainMenu::OnFrame() {
       Utility::Quit();
     } else if (showCreditsWindow) {
       showCreditsWindow = false;
+    } else if (showAdultsQuestionWindow) {
+      // Back to the context choice, nothing stored.
+      showAdultsQuestionWindow = false;
     } else if (showChooseContextMenuButtons) {
       showChooseContextMenuButtons = false;
     } else if (showPlayerNamesWindow) {
@@ -125,6 +129,8 @@ void MainMenu::OnFrame() {
   // With the flags as the back key left them.
   if (TitleMenuShown()) MainMenuSpriteRectPositionAndSize();
   if (showChooseContextMenuButtons || showChoosePeopleMenuButtons) MenuButtonsSpriteRectPositionAndSize();
+  if (showChooseContextMenuButtons) ContextChoiceSpriteRectPositionAndSize();
+  if (showAdultsQuestionWindow) AdultsQuestionSpriteRectPositionAndSize();
   if (showCreditsWindow) CreditsSpriteRectPositionAndSize();
   if (showDeleteSentenceWindow) DeleteSentenceSpriteRectPositionAndSize();
   if (showInsertSentencesWindow) InsertSentencesSpriteRectPositionAndSize();
@@ -135,7 +141,8 @@ void MainMenu::OnFrame() {
 void MainMenu::OnGuiPass() {
   CustomStyles();
   if (TitleMenuShown()) MainMenuButtons();
-  if (showChooseContextMenuButtons) ChooseContextMenuButtons();
+  // The Spicy question stands in place of the context choice, as the names window does.
+  if (showChooseContextMenuButtons && !showAdultsQuestionWindow) ChooseContextMenuButtons();
   // The names window covers the player choice, as the editor covers the title menu.
   if (showChoosePeopleMenuButtons && !showPlayerNamesWindow) ChoosePeopleMenuButtons();
 
@@ -163,6 +170,11 @@ void MainMenu::OnGuiPass() {
   if (showPlayerNamesWindow) {
     playerNamesWindowRect = gui::Window(
         PLAYER_NAMES_WINDOW_ID, playerNamesWindowRect, [this](int id) { PlayerNamesWindow(id); }, "", gameSkin.box);
+  }
+  if (showAdultsQuestionWindow) {
+    adultsQuestionWindowRect = gui::Window(
+        ADULTS_QUESTION_WINDOW_ID, adultsQuestionWindowRect, [this](int id) { AdultsQuestionWindow(id); }, "",
+        gameSkin.window);
   }
 }
 
@@ -238,6 +250,7 @@ void MainMenu::ChooseContextMenuButtons() {
     PlayClip(AudioManager::BUTTON_SOUND);
     showChooseContextMenuButtons = false;
   }
+  ChoosePackButtons();
 }
 
 // --- Player choice ---------------------------------------------------------------------------------

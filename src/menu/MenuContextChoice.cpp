@@ -1,0 +1,171 @@
+// MainMenu: the context choice beside Friends and Custom. The packs come after them, each
+// catalogue has a one-line description, the Spicy pack asks once whether everyone is an adult,
+// and a switch mixes the group's own sentences into the built-in catalogues.
+
+#include <algorithm>
+
+#include "data/GameSettings.h"
+#include "data/InterfaceTexts.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "gui/Gui.h"
+#include "gui/TextLayout.h"
+#include "menu/MainMenu.h"
+#include "shell/WidthBand.h"
+
+namespace {
+
+// How far the panel under a description reaches past its lines, in pixels.
+constexpr float DESCRIPTION_MARGIN = 6.0f;
+// Descriptions are set smaller than the screen's other texts, all at one size: the largest up
+// to this share of the label font at which each fits its rectangle.
+constexpr float DESCRIPTION_FONT_SHARE = 0.85f;
+constexpr int SMALLEST_DESCRIPTION_FONT = 8;
+
+// Landscape: Friends and Custom keep the top row; the packs take a second row of three.
+constexpr float PACK_X[MainMenu::PACK_COUNT] = {0.045f, 0.38f, 0.715f};
+constexpr float PACK_DESCRIPTION_X[MainMenu::PACK_COUNT] = {0.01f, 0.345f, 0.68f};
+
+// Portrait: one row per catalogue, button on the left and its description beside it.
+constexpr float PORTRAIT_ROW_Y = 0.04f;
+constexpr float PORTRAIT_ROW_STEP = 0.125f;
+constexpr float PORTRAIT_ROW_HEIGHT = 0.09f;
+
+}  // namespace
+
+void MainMenu::ContextChoiceLocalization() {
+  const ContextChoiceTexts& t = ContextChoiceTextsFor(CurrentLanguage());
+  friendsDescriptionLabel = t.friendsDescriptionLabel;
+  customDescriptionLabel = t.customDescriptionLabel;
+  packBtnLabel = {std::string(t.icebreakersBtnLabel), std::string(t.couplesBtnLabel), std::string(t.spicyBtnLabel)};
+  packDescriptionLabel = {std::string(t.icebreakersDescriptionLabel), std::string(t.couplesDescriptionLabel),
+                          std::string(t.spicyDescriptionLabel)};
+  adultsQuestionLabel = t.adultsQuestionLabel;
+  adultsYesBtnLabel = t.adultsYesBtnLabel;
+  adultsNoBtnLabel = t.adultsNoBtnLabel;
+  addOursBtnLabel = t.addOursBtnLabel;
+}
+
+void MainMenu::ContextChoiceSpriteRectPositionAndSize() {
+  float w = static_cast<float>(engine::Screen::Width());
+  float h = static_cast<float>(engine::Screen::Height());
+  if (!IsPortrait(engine::Screen::Width(), engine::Screen::Height())) {
+    friendsDescriptionRect = {0.05f * w, 0.28f * h, 0.4f * w, 0.12f * h};
+    customDescriptionRect = {0.55f * w, 0.28f * h, 0.4f * w, 0.12f * h};
+    for (size_t k = 0; k < PACK_COUNT; ++k) {
+      packBtnRect[k] = {PACK_X[k] * w, 0.42f * h, 0.24f * w, 0.15f * h};
+      packDescriptionRect[k] = {PACK_DESCRIPTION_X[k] * w, 0.58f * h, 0.31f * w, 0.12f * h};
+    }
+    // In the bottom band, right of the back button.
+    addOursBtnRect = {0.3f * w, 0.82f * h, 0.4f * w, 0.13f * h};
+  } else {
+    // Friends, Custom, then the packs, down the screen.
+    std::array<gui::Rect*, 2 + PACK_COUNT> buttons = {&friendsBtnRect, &customBtnRect};
+    std::array<gui::Rect*, 2 + PACK_COUNT> descriptions = {&friendsDescriptionRect, &customDescriptionRect};
+    for (size_t k = 0; k < PACK_COUNT; ++k) {
+      buttons[2 + k] = &packBtnRect[k];
+      descriptions[2 + k] = &packDescriptionRect[k];
+    }
+    for (size_t row = 0; row < buttons.size(); ++row) {
+      float y = (PORTRAIT_ROW_Y + PORTRAIT_ROW_STEP * static_cast<float>(row)) * h;
+      *buttons[row] = {0.03f * w, y, 0.42f * w, PORTRAIT_ROW_HEIGHT * h};
+      *descriptions[row] = {0.5f * w, y, 0.47f * w, PORTRAIT_ROW_HEIGHT * h};
+    }
+    addOursBtnRect = {0.16f * w, 0.69f * h, 0.78f * w, 0.08f * h};
+    backBtnRect = {0.03f * w, 0.86f * h, 0.4f * w, 0.09f * h};
+  }
+  // The switch's mark, a disc just left of it.
+  float side = 0.5f * addOursBtnRect.height;
+  addOursMarkRect = {addOursBtnRect.x - 1.25f * side, addOursBtnRect.y + 0.5f * (addOursBtnRect.height - side), side,
+                     side};
+}
+
+void MainMenu::AdultsQuestionSpriteRectPositionAndSize() {
+  float w = static_cast<float>(engine::Screen::Width());
+  float h = static_cast<float>(engine::Screen::Height());
+  adultsQuestionWindowRect = {0.0f, 0.0f, w, h};
+  adultsQuestionBoxRect = IsPortrait(engine::Screen::Width(), engine::Screen::Height())
+                              ? gui::Rect{0.05f * w, 0.3f * h, 0.9f * w, 0.36f * h}
+                              : gui::Rect{0.15f * w, 0.25f * h, 0.7f * w, 0.5f * h};
+  auto [bx, by, bw, bh] = adultsQuestionBoxRect;
+  adultsQuestionLabelRect = {bx + 0.05f * bw, by + 0.06f * bh, 0.9f * bw, 0.5f * bh};
+  adultsYesBtnRect = {bx + 0.05f * bw, by + 0.66f * bh, 0.4f * bw, 0.26f * bh};
+  adultsNoBtnRect = {bx + 0.55f * bw, by + 0.66f * bh, 0.4f * bw, 0.26f * bh};
+}
+
+void MainMenu::ChoosePackButtons() {
+  descriptionLabelStyle = gameLabelStyle;
+  descriptionLabelStyle.alignment = gui::Anchor::UpperCenter;
+  descriptionLabelStyle.wordWrap = true;
+  const std::array<std::pair<const gui::Rect*, const std::string*>, 2 + PACK_COUNT> descriptions = {{
+      {&friendsDescriptionRect, &friendsDescriptionLabel},
+      {&customDescriptionRect, &customDescriptionLabel},
+      {&packDescriptionRect[0], &packDescriptionLabel[0]},
+      {&packDescriptionRect[1], &packDescriptionLabel[1]},
+      {&packDescriptionRect[2], &packDescriptionLabel[2]},
+  }};
+  auto fits = [&] {
+    return std::all_of(descriptions.begin(), descriptions.end(), [&](const auto& d) {
+      return gui::CalcHeight(*d.second, descriptionLabelStyle, d.first->width) + 2.0f * DESCRIPTION_MARGIN <=
+             d.first->height;
+    });
+  };
+  descriptionLabelStyle.fontSize =
+      static_cast<int>(DESCRIPTION_FONT_SHARE * static_cast<float>(gui::text::ResolvedFontSize(gameLabelStyle)));
+  while (descriptionLabelStyle.fontSize > SMALLEST_DESCRIPTION_FONT && !fits()) --descriptionLabelStyle.fontSize;
+
+  Description(friendsDescriptionRect, friendsDescriptionLabel);
+  Description(customDescriptionRect, customDescriptionLabel);
+  for (size_t k = 0; k < PACK_COUNT; ++k) {
+    int32_t context = GameSettings::PACK_CONTEXTS[k];
+    if (FitButton(packBtnRect[k], packBtnLabel[k], plateButtonStyle)) {
+      PlayClip(AudioManager::BUTTON_SOUND);
+      if (context == GameSettings::SPICY_CONTEXT && !GameSettings::LoadAdultsConfirmed()) {
+        AdultsQuestionSpriteRectPositionAndSize();
+        showAdultsQuestionWindow = true;
+      } else {
+        ChooseContext(context);
+      }
+    }
+    Description(packDescriptionRect[k], packDescriptionLabel[k]);
+  }
+
+  // The switch reads the store on every pass; its mark is lit while it is on.
+  bool on = GameSettings::LoadAddOurSentences();
+  if (FitButton(addOursBtnRect, addOursBtnLabel, rectButtonStyle)) {
+    PlayClip(AudioManager::BUTTON_SOUND);
+    on = !on;
+    GameSettings::SaveAddOurSentences(on);
+  }
+  gui::DrawTexture(addOursMarkRect, engine::Resources::LoadTexture(std::string(GameSettings::TEXTURE_PATH) +
+                                                                   (on ? "yellowCircle" : "blueCircle")));
+}
+
+void MainMenu::AdultsQuestionWindow(int id) {
+  (void)id;
+  gui::Box(adultsQuestionBoxRect, "", gameSkin.box);
+  FitLabel(adultsQuestionLabelRect, adultsQuestionLabel, gameLabelStyle);
+  if (FitButton(adultsYesBtnRect, adultsYesBtnLabel, rectButtonStyle)) {
+    PlayClip(AudioManager::BUTTON_SOUND);
+    GameSettings::SaveAdultsConfirmed(true);
+    showAdultsQuestionWindow = false;
+    ChooseContext(GameSettings::SPICY_CONTEXT);
+  }
+  if (FitButton(adultsNoBtnRect, adultsNoBtnLabel, rectButtonStyle)) {
+    PlayClip(AudioManager::BUTTON_SOUND);
+    showAdultsQuestionWindow = false;
+  }
+}
+
+void MainMenu::ChooseContext(int32_t context) {
+  GameSettings::SaveContext(context);
+  showChooseContextMenuButtons = false;
+  showChoosePeopleMenuButtons = true;
+}
+
+void MainMenu::Description(gui::Rect rect, const std::string& text) {
+  float height = std::min(rect.height, gui::CalcHeight(text, descriptionLabelStyle, rect.width) + DESCRIPTION_MARGIN);
+  gui::Rect panel = {rect.x, rect.y, rect.width, height + DESCRIPTION_MARGIN};
+  if (gui::IsRepaint()) gui::Box(panel, "", gameSkin.box);
+  gui::Label({rect.x, rect.y + DESCRIPTION_MARGIN, rect.width, height}, text, descriptionLabelStyle);
+}
