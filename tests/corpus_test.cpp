@@ -1,5 +1,6 @@
-// The six sentence tables: the sizes the catalogues promise, one clean sentence a line, lengths
-// inside each table's range, and no sentence twice anywhere.
+// The sentence tables: the Friends tables' sizes, one clean sentence a line, lengths inside each
+// table's range; the packs' tables by the rules every table keeps (SentenceRules.h); and no
+// sentence twice anywhere.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "SentenceRules.h"
+#include "TestWorld.h"
 #include "data/GameSentence.h"
 
 namespace {
@@ -79,6 +82,9 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// The fewest sentences a pack table holds.
+constexpr size_t PACK_TABLE_MIN_SIZE = 100;
+
 }  // namespace
 
 TEST(Corpus, EveryTableHasItsSizeAndOnlyCleanLinesInRange) {
@@ -105,13 +111,60 @@ TEST(Corpus, EveryTableHasItsSizeAndOnlyCleanLinesInRange) {
 }
 
 TEST(Corpus, NoSentenceOccursTwiceInOrAcrossTables) {
-  std::map<std::string, std::string> seen;
-  for (const TableCase& c : Tables()) {
-    for (const std::string& s : *c.table) {
-      auto [it, fresh] = seen.emplace(s, c.file);
-      EXPECT_TRUE(fresh) << '"' << s << "\" is in " << it->second << " and in " << c.file;
+  std::vector<sentence_rules::NamedTable> tables;
+  for (const TableCase& c : Tables()) tables.push_back({c.file, c.table});
+  for (const sentence_rules::PackTable& p : sentence_rules::PackTables()) tables.push_back({p.file, p.table});
+  for (const std::string& fault : sentence_rules::DuplicateFaults(tables)) ADD_FAILURE() << fault;
+}
+
+class PackCorpus : public TestWorld {};
+
+TEST_F(PackCorpus, EveryPackTableKeepsTheRulesOfEveryTable) {
+  // The headless screen is 800 x 480, the size the box is measured at; the desktop's real font
+  // measures the same tables in sdl_text_tests.
+  sentence_rules::SentenceBox box;
+  for (const sentence_rules::PackTable& p : sentence_rules::PackTables()) {
+    SCOPED_TRACE(p.file);
+    std::string text = ReadFile(std::string(SENTENCES_DIR) + "/" + p.file);
+    if (text.empty()) {
+      ADD_FAILURE() << "missing or empty";
+      continue;
+    }
+    EXPECT_EQ(text.back(), '\n');
+    // The compiled-in table is the file, line for line: no blank line was skipped on the way.
+    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), p.table->size());
+    EXPECT_GE(p.table->size(), PACK_TABLE_MIN_SIZE);
+    for (const std::string& s : *p.table) {
+      for (const std::string& fault : sentence_rules::SentenceFaults(s, p.language == Language::French)) {
+        ADD_FAILURE() << fault << ": " << s;
+      }
+      EXPECT_LE(box.Lines(s), sentence_rules::MAX_BOX_LINES) << s;
     }
   }
+}
+
+TEST(SentenceRules, FrenchSpacingFindsEachMissingOrBreakingSpace) {
+  struct Case {
+    const char* sentence;
+    size_t faults;
+  };
+  const Case cases[] = {
+      {"Qui\u00a0? Toi\u202f! Lui\u00a0: elle\u00a0; « \u00a0»", 2},  // « and » with ordinary spaces
+      {"Qui\u00a0?! Quoi\u00a0!", 0},
+      {"Qui ?", 1},
+      {"Qui?", 1},
+      {"Dis «\u00a0oui\u00a0».", 0},
+      {"Dis «oui».", 2},
+      {"Qui \u00a0?", 1},
+      {"Une phrase sans signe.", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sentence_rules::FrenchSpacingFaults(c.sentence).size(), c.faults) << c.sentence;
+  }
+  EXPECT_EQ(sentence_rules::SentenceFaults("a|b", false).size(), 1u);
+  EXPECT_EQ(sentence_rules::SentenceFaults(std::string(133, 'a'), false).size(), 1u);
+  EXPECT_EQ(sentence_rules::SentenceFaults(std::string(132, 'a'), false).size(), 0u);
+  EXPECT_EQ(sentence_rules::SentenceFaults("Qui ?", false).size(), 0u) << "the French rule is for French";
 }
 
 TEST(Corpus, FrenchDaresHoldTheSeriesOfFourteenLetters) {
