@@ -82,6 +82,7 @@ void MainMenu::OnFirstFrame() {
   GameSettings::CheckGameVersion();
   MainMenuSpriteRectPositionAndSize();
   MenuButtonsSpriteRectPositionAndSize();
+  ContextChoiceSpriteRectPositionAndSize();
   CreditsSpriteRectPositionAndSize();
   DeleteSentenceSpriteRectPositionAndSize();
   InsertSentencesSpriteRectPositionAndSize();

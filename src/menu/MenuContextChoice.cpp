@@ -16,7 +16,7 @@
 namespace {
 
 // How far the panel under a description reaches past its lines, in pixels.
-constexpr float DESCRIPTION_MARGIN = 6.0f;
+constexpr float DESCRIPTION_MARGIN = 4.0f;
 // Descriptions are set smaller than the screen's other texts, all at one size: the largest up
 // to this share of the label font at which each fits its rectangle.
 constexpr float DESCRIPTION_FONT_SHARE = 0.85f;
