@@ -198,7 +198,7 @@ class MainMenu : public engine::Component {
   void CloseNamesWindow();
   // Stores `context` and goes on to the player choice.
   void ChooseContext(int32_t context);
-  // A description, centred on a panel of the skin's box as tall as its lines.
+  // A description, centred on a panel of the skin's box.
   void Description(gui::Rect rect, const std::string& text);
 
   // The video's result may come after this screen is gone (a scene load during the video):

@@ -15,7 +15,7 @@
 
 namespace {
 
-// How far the panel under a description reaches past its lines, in pixels.
+// The room a description keeps above and below its lines in its panel, in pixels.
 constexpr float DESCRIPTION_MARGIN = 4.0f;
 // Descriptions are set smaller than the screen's other texts, all at one size: the largest up
 // to this share of the label font at which each fits its rectangle.
@@ -95,7 +95,7 @@ void MainMenu::AdultsQuestionSpriteRectPositionAndSize() {
 
 void MainMenu::ChoosePackButtons() {
   descriptionLabelStyle = gameLabelStyle;
-  descriptionLabelStyle.alignment = gui::Anchor::UpperCenter;
+  descriptionLabelStyle.alignment = gui::Anchor::MiddleCenter;
   descriptionLabelStyle.wordWrap = true;
   const std::array<std::pair<const gui::Rect*, const std::string*>, 2 + PACK_COUNT> descriptions = {{
       {&friendsDescriptionRect, &friendsDescriptionLabel},
@@ -164,8 +164,7 @@ void MainMenu::ChooseContext(int32_t context) {
 }
 
 void MainMenu::Description(gui::Rect rect, const std::string& text) {
-  float height = std::min(rect.height, gui::CalcHeight(text, descriptionLabelStyle, rect.width) + DESCRIPTION_MARGIN);
-  gui::Rect panel = {rect.x, rect.y, rect.width, height + DESCRIPTION_MARGIN};
-  if (gui::IsRepaint()) gui::Box(panel, "", gameSkin.box);
-  gui::Label({rect.x, rect.y + DESCRIPTION_MARGIN, rect.width, height}, text, descriptionLabelStyle);
+  // Every panel as tall as its rectangle, the lines in its middle: the cards of a row line up.
+  if (gui::IsRepaint()) gui::Box(rect, "", gameSkin.box);
+  gui::Label(rect, text, descriptionLabelStyle);
 }
