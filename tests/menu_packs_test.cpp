@@ -3,6 +3,7 @@
 // in which nothing overlaps at any size.
 
 #include "MenuWorld.h"
+#include "SentenceRules.h"
 #include "data/InterfaceTexts.h"
 #include "engine/Prefs.h"
 
@@ -165,4 +166,22 @@ TEST_F(MenuPacks, NothingOverlapsOnTheContextChoiceOrTheQuestionAtAnySize) {
       }
     }
   }
+}
+
+TEST(ContextChoiceTexts, EachLanguageHasItsOwnAndFrenchKeepsItsSpacing) {
+  const ContextChoiceTexts& it = ContextChoiceTextsFor(Language::Italian);
+  const ContextChoiceTexts& fr = ContextChoiceTextsFor(Language::French);
+  const ContextChoiceTexts& en = ContextChoiceTextsFor(Language::English);
+  EXPECT_EQ(en.adultsQuestionLabel, "Adults only: are you all 18 or older?");
+  EXPECT_EQ(en.addOursBtnLabel, "Add our sentences");
+  EXPECT_EQ(it.addOursBtnLabel, "Aggiungi le nostre");
+  EXPECT_EQ(fr.addOursBtnLabel, "Ajouter les nôtres");
+  for (std::string_view text :
+       {fr.friendsDescriptionLabel, fr.customDescriptionLabel, fr.icebreakersBtnLabel, fr.icebreakersDescriptionLabel,
+        fr.couplesBtnLabel, fr.couplesDescriptionLabel, fr.spicyBtnLabel, fr.spicyDescriptionLabel,
+        fr.adultsQuestionLabel, fr.adultsYesBtnLabel, fr.adultsNoBtnLabel, fr.addOursBtnLabel}) {
+    EXPECT_TRUE(sentence_rules::FrenchSpacingFaults(std::string(text)).empty()) << text;
+  }
+  EXPECT_NE(it.adultsQuestionLabel, en.adultsQuestionLabel);
+  EXPECT_NE(fr.adultsQuestionLabel, en.adultsQuestionLabel);
 }
