@@ -23,14 +23,14 @@ const PackTexts& Texts() {
 }  // namespace
 
 const SentenceTable& PackSentences(Language language, int32_t context, bool dare) {
-  // Built once, on first use, like the Friends tables.
+  static const SentenceTable none;
+  if (!GameSettings::IsPackContext(context)) return none;
+  // Built once, on the first pack draw, like the Friends tables.
   static const std::array<SentenceTable, std::tuple_size_v<PackTexts>> tables = [] {
     std::array<SentenceTable, std::tuple_size_v<PackTexts>> built;
     for (size_t i = 0; i < built.size(); ++i) built[i] = SplitSentenceTable(Texts()[i]);
     return built;
   }();
-  static const SentenceTable none;
-  if (!GameSettings::IsPackContext(context)) return none;
   size_t pack = static_cast<size_t>(context - GameSettings::ICEBREAKERS_CONTEXT);
   return tables[(static_cast<size_t>(language) * PACKS + pack) * 2 + (dare ? 0 : 1)];
 }

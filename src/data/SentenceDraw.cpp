@@ -59,10 +59,17 @@ bool RemoveShown(const std::vector<std::string_view>& pieces, SentenceTable& wor
   return true;
 }
 
-// Appends position p to the no-repeat list : "NULL" becomes p, any other list gets "," and p.
+// Appends position p to the no-repeat list: "NULL" becomes p, any other list gets "," and p.
 void AppendPosition(const DrawLists& lists, int32_t p) {
   std::string now = lists.LoadToHide();
   lists.SaveToHide(now == GameSettings::NO_REPEAT_EMPTY ? std::to_string(p) : now + "," + std::to_string(p));
+}
+
+// A list written by other means must not stop the game: it is told once and started afresh.
+void ReportInvalidList(const DrawLists& lists, const std::string& stored, std::string_view outcome) {
+  engine::Log::Info("The " + std::string(GameSettings::CatalogueName(lists.context)) + " " + std::string(lists.kind) +
+                    " list " + engine::Log::Quoted(stored) + " is not a valid no-repeat list; " + std::string(outcome));
+  lists.SaveToHide(GameSettings::NO_REPEAT_EMPTY);
 }
 
 std::string FriendsDraw(const SentenceTable& table, const DrawLists& lists) {
@@ -76,12 +83,8 @@ std::string FriendsDraw(const SentenceTable& table, const DrawLists& lists) {
       // Every sentence has been shown: a new cycle begins with the whole table.
       lists.SaveToHide(GameSettings::NO_REPEAT_EMPTY);
     } else if (!RemoveShown(pieces, working)) {
-      // A list written by other means must not stop the game: start a fresh cycle instead.
-      engine::Log::Info("The " + std::string(GameSettings::CatalogueName(lists.context)) + " " +
-                        std::string(lists.kind) + " list " + engine::Log::Quoted(stored) +
-                        " is not a valid no-repeat list; a new cycle starts");
+      ReportInvalidList(lists, stored, "a new cycle starts");
       working = table;
-      lists.SaveToHide(GameSettings::NO_REPEAT_EMPTY);
     }
   }
   auto p = engine::Random::Range(0, static_cast<int32_t>(working.size()));
@@ -121,11 +124,8 @@ std::string MixedDraw(const SentenceTable& table, const std::vector<std::string>
   SentenceTable working = table;
   std::string stored = lists.LoadToHide();
   if (stored != GameSettings::NO_REPEAT_EMPTY && !RemoveShown(SplitList(stored, ','), working)) {
-    engine::Log::Info("The " + std::string(GameSettings::CatalogueName(lists.context)) + " " + std::string(lists.kind) +
-                      " list " + engine::Log::Quoted(stored) +
-                      " is not a valid no-repeat list; its table starts again");
+    ReportInvalidList(lists, stored, "its table starts again");
     working = table;
-    lists.SaveToHide(GameSettings::NO_REPEAT_EMPTY);
   }
 
   std::string last;

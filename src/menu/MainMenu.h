@@ -164,7 +164,7 @@ class MainMenu : public engine::Component {
   void ContextChoiceLocalization();
   void ChoosePackButtons();
   // From the frame step while the context choice is shown: after MenuButtons..., whose
-  // Friends, Custom and back rectangles it keeps on a landscape screen.
+  // Friends and Custom rectangles it keeps on a landscape screen and moves on a portrait one.
   void ContextChoiceSpriteRectPositionAndSize();
   void AdultsQuestionSpriteRectPositionAndSize();
   void AdultsQuestionWindow(int id);

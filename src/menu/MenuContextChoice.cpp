@@ -71,8 +71,8 @@ void MainMenu::ContextChoiceSpriteRectPositionAndSize() {
       *buttons[row] = {0.03f * w, y, 0.42f * w, PORTRAIT_ROW_HEIGHT * h};
       *descriptions[row] = {0.5f * w, y, 0.47f * w, PORTRAIT_ROW_HEIGHT * h};
     }
+    // Above the back button, which keeps the place the player choice gives it.
     addOursBtnRect = {0.16f * w, 0.69f * h, 0.78f * w, 0.08f * h};
-    backBtnRect = {0.03f * w, 0.86f * h, 0.4f * w, 0.09f * h};
   }
   // The switch's mark, a disc just left of it.
   float side = 0.5f * addOursBtnRect.height;
