@@ -2,10 +2,14 @@
 // the Spicy pack's one question, the switch that mixes the group's sentences in, and a layout
 // in which nothing overlaps at any size.
 
+#include <set>
+
 #include "MenuWorld.h"
 #include "SentenceRules.h"
 #include "data/InterfaceTexts.h"
+#include "engine/Engine.h"
 #include "engine/Prefs.h"
+#include "game/GameGUI.h"
 
 using gui::ElementKind;
 
@@ -165,6 +169,36 @@ TEST_F(MenuPacks, NothingOverlapsOnTheContextChoiceOrTheQuestionAtAnySize) {
         }
       }
     }
+  }
+}
+
+// From the menu to a turn: the pack chosen is the one the game screen draws from, mixed with
+// the group's own dares once the switch is on.
+TEST_F(MenuPacks, APackChosenInTheMenuIsWhatTheGameScreenDraws) {
+  for (bool mixed : {false, true}) {
+    SCOPED_TRACE(mixed);
+    Install(nullptr);
+    GameSettings::SaveDares("Our only dare");
+    ToContextChoice("fr");
+    if (mixed) Tap(Menu().addOursBtnRect);
+    TapButton("En couple");
+    TapButton(MainMenuTextsFor(Language::French).startBtnLabel);
+    FramesUntil([] { return engine::Engine::FindComponent<GameGUI>() != nullptr; }, "the game screen");
+    GameGUI& game = ScreenComponent<GameGUI>();
+    const SentenceTable& couples = PackSentences(Language::French, GameSettings::COUPLES_CONTEXT, true);
+    std::set<std::string> shown;
+    for (size_t turn = 0; turn <= couples.size(); ++turn) {
+      Tap(platform::Vec2{400, 240});
+      FramesUntil([&] { return !game.isRotating; }, "the bottle to stop");
+      Tap(game.dareRect);
+      ASSERT_TRUE(game.sentenceToShow == "Our only dare" ||
+                  std::find(couples.begin(), couples.end(), game.sentenceToShow) != couples.end())
+          << game.sentenceToShow;
+      shown.insert(game.sentenceToShow);
+    }
+    EXPECT_EQ(shown.count("Our only dare"), mixed ? 1u : 0u);
+    EXPECT_EQ(engine::Prefs::HasKey("Couples Dares to hide FRA"), true);
+    EXPECT_EQ(engine::Prefs::HasKey("Friends Dares to hide FRA"), false);
   }
 }
 
