@@ -2,9 +2,11 @@
 // The rules every sentence table keeps, as functions any table can go through: each returns
 // the faults it finds, one text per fault, so a test can list every bad line at once.
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/GameSentence.h"
@@ -21,40 +23,87 @@ namespace sentence_rules {
 inline constexpr size_t MAX_CODE_POINTS = 132;
 inline constexpr size_t MAX_BOX_LINES = 3;
 
-inline size_t CodePoints(const std::string& text) { return gui::text::CountCodePoints(text); }
+inline size_t CodePoints(const std::string& text) {
+  size_t count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
 
-// French sets a no-break space (U+00A0, or the narrow U+202F) before ? ! : ; and inside « ».
-// A mark right after another mark ("?!") needs none of its own.
-inline std::vector<std::string> FrenchSpacingFaults(const std::string& sentence) {
+// The file behind a table: one sentence a line, each line ended by '\n', no blank line.
+inline std::vector<std::string> FileShapeFaults(const std::string& text, size_t size) {
   std::vector<std::string> faults;
-  std::u32string text;
-  for (size_t at = 0; at < sentence.size();) text.push_back(gui::text::Decode(sentence, at));
-  auto noBreak = [](char32_t c) { return c == U'\u00a0' || c == U'\u202f'; };
-  auto mark = [](char32_t c) { return c == U'?' || c == U'!' || c == U':' || c == U';'; };
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (mark(c) && i > 0 && !mark(text[i - 1]) && !noBreak(text[i - 1])) {
-      faults.push_back("no no-break space before a mark at code point " + std::to_string(i));
+  if (text.empty() || text.back() != '\n') faults.push_back("the last line has no newline");
+  size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  if (lines != size) faults.push_back(std::to_string(lines) + " lines instead of " + std::to_string(size));
+  if (text.find("\n\n") != std::string::npos || text.rfind('\n', 0) == 0) faults.push_back("a blank line");
+  if (text.find('\r') != std::string::npos) faults.push_back("a CR line ending");
+  return faults;
+}
+
+// One sentence: a single line inside its table's length range, free of the list separator "|"
+// (a stored list splits on it) and of stray blanks at its ends.
+inline std::vector<std::string> SentenceFaults(const std::string& s, size_t minLength, size_t maxLength) {
+  std::vector<std::string> faults;
+  size_t length = CodePoints(s);
+  if (length < minLength || length > maxLength) {
+    faults.push_back(std::to_string(length) + " characters, outside " + std::to_string(minLength) + " to " +
+                     std::to_string(maxLength));
+  }
+  if (s.find('|') != std::string::npos) faults.push_back("holds \"|\"");
+  if (s.find_first_of("\n\r\t") != std::string::npos) faults.push_back("more than one line, or a tab");
+  if (!s.empty() && (s.front() == ' ' || s.back() == ' ')) faults.push_back("starts or ends with a space");
+  if (s.find("  ") != std::string::npos) faults.push_back("two spaces in a row");
+  return faults;
+}
+
+// French puts a no-break space before ? ! ; : and inside guillemets, so that the mark never wraps
+// onto a line of its own. A table picks one of the two no-break spaces and uses it everywhere,
+// or takes EITHER_NO_BREAK, which accepts both: the packs set the narrow one before ? ! and the
+// wide one before : and inside guillemets.
+inline constexpr std::string_view NARROW_NO_BREAK = "\u202f";
+inline constexpr std::string_view NO_BREAK = "\u00a0";
+inline constexpr std::string_view EITHER_NO_BREAK = "";
+
+inline std::vector<std::string> FrenchSpacingFaults(const std::string& s, std::string_view space) {
+  std::vector<std::string> faults;
+  auto spaced_with = [&](size_t i, std::string_view mark) {
+    return i >= mark.size() && s.compare(i - mark.size(), mark.size(), mark) == 0;
+  };
+  auto spaced_before = [&](size_t i) {
+    if (space.empty()) return spaced_with(i, NARROW_NO_BREAK) || spaced_with(i, NO_BREAK);
+    return spaced_with(i, space);
+  };
+  auto spaced_after = [&](size_t at) {
+    auto follows = [&](std::string_view mark) { return s.compare(at, mark.size(), mark) == 0; };
+    return space.empty() ? follows(NARROW_NO_BREAK) || follows(NO_BREAK) : follows(space);
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    // "?!" and "!!" take one space, before the first mark.
+    if ((c == '?' || c == '!' || c == ';' || c == ':') && i > 0 && s[i - 1] != '?' && s[i - 1] != '!' &&
+        !spaced_before(i)) {
+      faults.push_back(std::string("no no-break space before '") + c + "'");
     }
-    if (c == U'«' && (i + 1 >= text.size() || !noBreak(text[i + 1]))) faults.push_back("no no-break space after «");
-    if (c == U'»' && (i == 0 || !noBreak(text[i - 1]))) faults.push_back("no no-break space before »");
-    if (noBreak(c) && i > 0 && text[i - 1] == U' ') faults.push_back("an ordinary space before a no-break one");
+  }
+  for (size_t at = s.find("\u00ab"); at != std::string::npos; at = s.find("\u00ab", at + 1)) {
+    if (!spaced_after(at + std::string_view("\u00ab").size())) {
+      faults.push_back("no no-break space after the opening guillemet");
+    }
+  }
+  for (size_t at = s.find("\u00bb"); at != std::string::npos; at = s.find("\u00bb", at + 1)) {
+    if (!spaced_before(at)) faults.push_back("no no-break space before the closing guillemet");
+  }
+  std::string_view other = space == NARROW_NO_BREAK ? NO_BREAK : NARROW_NO_BREAK;
+  if (!space.empty() && s.find(other) != std::string::npos) {
+    faults.push_back("the other no-break space, against the pack's choice");
   }
   return faults;
 }
 
-// One sentence on its own: one line, no "|", no blank at either end, not too long.
-inline std::vector<std::string> SentenceFaults(const std::string& sentence, bool french) {
-  std::vector<std::string> faults;
-  if (sentence.empty()) return {"empty line"};
-  if (sentence.find_first_of("\r\n\t") != std::string::npos) faults.push_back("a line break or tab");
-  if (sentence.find(SENTENCE_SEPARATOR) != std::string::npos) faults.push_back("holds \"|\"");
-  if (sentence.front() == ' ' || sentence.back() == ' ') faults.push_back("a blank at an end");
-  if (CodePoints(sentence) > MAX_CODE_POINTS) faults.push_back("longer than 132 code points");
-  if (french) {
-    for (std::string& f : FrenchSpacingFaults(sentence)) faults.push_back(std::move(f));
-  }
-  return faults;
+inline std::string Listed(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += "\n  " + fault;
+  return text;
 }
 
 struct NamedTable {

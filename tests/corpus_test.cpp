@@ -1,14 +1,14 @@
 // The sentence tables: the Friends tables' sizes, one clean sentence a line, lengths inside each
-// table's range; the packs' tables by the rules every table keeps (SentenceRules.h); and no
-// sentence twice anywhere.
+// table's range, French spacing; the packs' tables by the same rules (SentenceRules.h) and the
+// sentence box; and no sentence twice anywhere.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
+#include <string_view>
 
 #include "SentenceRules.h"
 #include "TestWorld.h"
@@ -16,17 +16,14 @@
 
 namespace {
 
-size_t CodePoints(const std::string& text) {
-  size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-  return count;
-}
+using namespace sentence_rules;
 
 struct TableCase {
   const char* file;  // under src/data/sentences
   const SentenceTable* table;
   size_t size;
   size_t minLength, maxLength;
+  bool french;
   std::vector<std::string> mustHold;
 };
 
@@ -37,20 +34,23 @@ std::vector<TableCase> Tables() {
        113,
        18,
        69,
+       false,
        {"Racconta due barzellette divertenti!", "Salta su un solo piede per 5 volte.",
-        "Associa un animale per ogni giocatore."}},
+        "Associa un animale a ogni giocatore e spiega perché, con gentilezza."}},
       {"it/truths.txt",
        &GameSentenceIT::friendsTruthSentence,
        132,
        16,
        71,
-       {"Riusciresti a vivere senza i social network?", "Partiresti per un viaggio con solo uno zaino in spalla?",
+       false,
+       {"Riusciresti a vivere senza i social network?", "Partiresti domani con solo lo zaino in spalla? Per dove?",
         "Fino a che età hai creduto in Babbo Natale?"}},
       {"fr/dares.txt",
        &GameSentenceFR::friendsDareSentence,
        121,
        15,
        132,
+       true,
        {"Chante une chanson choisie par le groupe.", "Imite un animal choisi par le groupe.", "Danse comme un poulet.",
         "Parler sans utiliser de mots contenant la lettre B"}},
       {"fr/truths.txt",
@@ -58,20 +58,26 @@ std::vector<TableCase> Tables() {
        87,
        22,
        109,
-       {"De qui es-tu amoureux?", "Avec quelle célébrité aimerais-tu passer la journée?",
-        "Quelle est la chose la plus folle que tu ai faite?"}},
+       true,
+       {"Quel personnage de série ou de roman te fait craquer\u202f?",
+        "Avec quelle célébrité aimerais-tu passer la journée\u202f?",
+        "Quelle est la chose la plus folle que tu aies faite\u202f?"}},
       {"en/dares.txt",
        &GameSentenceEN::friendsDareSentence,
        110,
        14,
        67,
-       {"Tell two funny jokes.", "Compose an Easter poem.", "Compare an animal to each player."}},
+       false,
+       {"Tell two funny jokes.", "Compose a jingle for the nearest piece of furniture.",
+        "Compare each player to an animal, kindly."}},
       {"en/truths.txt",
        &GameSentenceEN::friendsTruthSentence,
        128,
        19,
        74,
-       {"Which of the players is your best friend?", "Do you prefer PC or MAC?", "What is your last concert?"}},
+       false,
+       {"Which player have you known the longest?", "Are you a morning person or a night owl?",
+        "What was the last concert you went to?"}},
   };
 }
 
@@ -82,8 +88,9 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// The fewest sentences a pack table holds.
+// The fewest sentences a pack table holds, and the shortest sentence it may hold.
 constexpr size_t PACK_TABLE_MIN_SIZE = 100;
+constexpr size_t PACK_MIN_LENGTH = 15;
 
 }  // namespace
 
@@ -91,18 +98,16 @@ TEST(Corpus, EveryTableHasItsSizeAndOnlyCleanLinesInRange) {
   for (const TableCase& c : Tables()) {
     SCOPED_TRACE(c.file);
     // The compiled-in table is the file, line for line: no blank line was skipped on the way.
-    std::string text = ReadFile(std::string(SENTENCES_DIR) + "/" + c.file);
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.back(), '\n');
-    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), c.size);
+    std::vector<std::string> shape = FileShapeFaults(ReadFile(std::string(SENTENCES_DIR) + "/" + c.file), c.size);
+    EXPECT_TRUE(shape.empty()) << Listed(shape);
     ASSERT_EQ(c.table->size(), c.size);
     for (const std::string& s : *c.table) {
-      SCOPED_TRACE(s);
-      EXPECT_GE(CodePoints(s), c.minLength);
-      EXPECT_LE(CodePoints(s), c.maxLength);
-      EXPECT_EQ(s.find_first_of("|\r\t"), std::string::npos);
-      EXPECT_NE(s.front(), ' ');
-      EXPECT_NE(s.back(), ' ');
+      std::vector<std::string> faults = SentenceFaults(s, c.minLength, c.maxLength);
+      if (c.french) {
+        std::vector<std::string> spacing = FrenchSpacingFaults(s, NARROW_NO_BREAK);
+        faults.insert(faults.end(), spacing.begin(), spacing.end());
+      }
+      EXPECT_TRUE(faults.empty()) << s << Listed(faults);
     }
     for (const std::string& sentence : c.mustHold) {
       EXPECT_NE(std::find(c.table->begin(), c.table->end(), sentence), c.table->end()) << sentence;
@@ -110,11 +115,43 @@ TEST(Corpus, EveryTableHasItsSizeAndOnlyCleanLinesInRange) {
   }
 }
 
+// The rules themselves, on lines a later edit could bring in: each must catch its fault.
+TEST(Corpus, TheTableRulesCatchWhatTheyGuard) {
+  struct Case {
+    std::string sentence;
+    size_t faults;
+  };
+  const Case french[] = {
+      {"Danse la salsa\u202f!", 0},
+      {"Vraiment\u202f?! Dis-le\u202f: «\u202fBravo\u202f».", 0},
+      {"Parler sans utiliser de mots contenant la lettre B", 0},
+      {"Danse la salsa!", 1},
+      {"Danse la salsa !", 1},
+      {"Dis «\u202fBravo\u202f» ; puis «Encore\u202f»", 2},
+      {"Quel est ton plat préféré\u00a0?", 2},  // the no-break space the pack did not pick
+  };
+  for (const Case& c : french) {
+    EXPECT_EQ(FrenchSpacingFaults(c.sentence, NARROW_NO_BREAK).size(), c.faults) << c.sentence;
+  }
+  // The packs take either space, each where French usage puts it; a missing one is still caught.
+  EXPECT_EQ(FrenchSpacingFaults("Dis-le\u00a0: «\u00a0Bravo\u00a0», vraiment\u202f?", EITHER_NO_BREAK).size(), 0u);
+  EXPECT_EQ(FrenchSpacingFaults("Dis-le : «Bravo\u00a0» !", EITHER_NO_BREAK).size(), 3u);
+  const Case any[] = {
+      {"Hop on one foot ten times.", 0},          {"Hop|skip.", 1}, {" Hop.", 1}, {"Hop  on.", 1}, {"Hop.\nSkip.", 1},
+      {"Hop, skip and jump across the room.", 1}, {"Hop.", 1},
+  };
+  for (const Case& c : any) EXPECT_EQ(SentenceFaults(c.sentence, 5, 30).size(), c.faults) << c.sentence;
+  EXPECT_EQ(FileShapeFaults("Hop.\nSkip.\n", 2).size(), 0u);
+  EXPECT_EQ(FileShapeFaults("Hop.\n\nSkip.\n", 3).size(), 1u);
+  EXPECT_EQ(FileShapeFaults("Hop.\r\nSkip.", 2).size(), 3u);  // CR, no final newline, one line short
+}
+
 TEST(Corpus, NoSentenceOccursTwiceInOrAcrossTables) {
-  std::vector<sentence_rules::NamedTable> tables;
+  std::vector<NamedTable> tables;
   for (const TableCase& c : Tables()) tables.push_back({c.file, c.table});
-  for (const sentence_rules::PackTable& p : sentence_rules::PackTables()) tables.push_back({p.file, p.table});
-  for (const std::string& fault : sentence_rules::DuplicateFaults(tables)) ADD_FAILURE() << fault;
+  for (const PackTable& p : PackTables()) tables.push_back({p.file, p.table});
+  std::vector<std::string> faults = DuplicateFaults(tables);
+  EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
 class PackCorpus : public TestWorld {};
@@ -122,57 +159,31 @@ class PackCorpus : public TestWorld {};
 TEST_F(PackCorpus, EveryPackTableKeepsTheRulesOfEveryTable) {
   // The headless screen is 800 x 480, the size the box is measured at; the desktop's real font
   // measures the same tables in sdl_text_tests.
-  sentence_rules::SentenceBox box;
-  for (const sentence_rules::PackTable& p : sentence_rules::PackTables()) {
+  SentenceBox box;
+  for (const PackTable& p : PackTables()) {
     SCOPED_TRACE(p.file);
-    std::string text = ReadFile(std::string(SENTENCES_DIR) + "/" + p.file);
-    if (text.empty()) {
-      ADD_FAILURE() << "missing or empty";
-      continue;
-    }
-    EXPECT_EQ(text.back(), '\n');
     // The compiled-in table is the file, line for line: no blank line was skipped on the way.
-    EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), p.table->size());
+    std::vector<std::string> shape =
+        FileShapeFaults(ReadFile(std::string(SENTENCES_DIR) + "/" + p.file), p.table->size());
+    EXPECT_TRUE(shape.empty()) << Listed(shape);
     EXPECT_GE(p.table->size(), PACK_TABLE_MIN_SIZE);
     for (const std::string& s : *p.table) {
-      for (const std::string& fault : sentence_rules::SentenceFaults(s, p.language == Language::French)) {
-        ADD_FAILURE() << fault << ": " << s;
+      std::vector<std::string> faults = SentenceFaults(s, PACK_MIN_LENGTH, MAX_CODE_POINTS);
+      if (p.language == Language::French) {
+        std::vector<std::string> spacing = FrenchSpacingFaults(s, EITHER_NO_BREAK);
+        faults.insert(faults.end(), spacing.begin(), spacing.end());
       }
-      EXPECT_LE(box.Lines(s), sentence_rules::MAX_BOX_LINES) << s;
+      EXPECT_TRUE(faults.empty()) << s << Listed(faults);
+      EXPECT_LE(box.Lines(s), MAX_BOX_LINES) << s;
     }
   }
-}
-
-TEST(SentenceRules, FrenchSpacingFindsEachMissingOrBreakingSpace) {
-  struct Case {
-    const char* sentence;
-    size_t faults;
-  };
-  const Case cases[] = {
-      {"Qui\u00a0? Toi\u202f! Lui\u00a0: elle\u00a0; « \u00a0»", 2},  // « and » with ordinary spaces
-      {"Qui\u00a0?! Quoi\u00a0!", 0},
-      {"Qui ?", 1},
-      {"Qui?", 1},
-      {"Dis «\u00a0oui\u00a0».", 0},
-      {"Dis «oui».", 2},
-      {"Qui \u00a0?", 1},
-      {"Une phrase sans signe.", 0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(sentence_rules::FrenchSpacingFaults(c.sentence).size(), c.faults) << c.sentence;
-  }
-  EXPECT_EQ(sentence_rules::SentenceFaults("a|b", false).size(), 1u);
-  EXPECT_EQ(sentence_rules::SentenceFaults(std::string(133, 'a'), false).size(), 1u);
-  EXPECT_EQ(sentence_rules::SentenceFaults(std::string(132, 'a'), false).size(), 0u);
-  EXPECT_EQ(sentence_rules::SentenceFaults("Qui ?", false).size(), 0u) << "the French rule is for French";
 }
 
 TEST(Corpus, FrenchDaresHoldTheSeriesOfFourteenLetters) {
+  // The fourteen letter dares stay word for word and in their places (dares 61 to 74).
   const std::string prefix = "Parler sans utiliser de mots contenant la lettre ";
-  std::set<std::string> letters;
-  for (const std::string& s : GameSentenceFR::friendsDareSentence) {
-    if (s.rfind(prefix, 0) == 0) letters.insert(s.substr(prefix.size()));
+  const std::string letters = "BCDFGLMNPRSTUO";
+  for (size_t i = 0; i < letters.size(); ++i) {
+    EXPECT_EQ(GameSentenceFR::friendsDareSentence.at(60 + i), prefix + letters[i]);
   }
-  EXPECT_EQ(letters.size(), 14u);
-  for (const std::string& letter : letters) EXPECT_EQ(CodePoints(letter), 1u) << letter;
 }

@@ -214,7 +214,7 @@ TEST(ContextChoiceTexts, EachLanguageHasItsOwnAndFrenchKeepsItsSpacing) {
        {fr.friendsDescriptionLabel, fr.customDescriptionLabel, fr.icebreakersBtnLabel, fr.icebreakersDescriptionLabel,
         fr.couplesBtnLabel, fr.couplesDescriptionLabel, fr.spicyBtnLabel, fr.spicyDescriptionLabel,
         fr.adultsQuestionLabel, fr.adultsYesBtnLabel, fr.adultsNoBtnLabel, fr.addOursBtnLabel}) {
-    EXPECT_TRUE(sentence_rules::FrenchSpacingFaults(std::string(text)).empty()) << text;
+    EXPECT_TRUE(sentence_rules::FrenchSpacingFaults(std::string(text), sentence_rules::NO_BREAK).empty()) << text;
   }
   EXPECT_NE(it.adultsQuestionLabel, en.adultsQuestionLabel);
   EXPECT_NE(fr.adultsQuestionLabel, en.adultsQuestionLabel);

@@ -246,7 +246,9 @@ TEST_F(SentenceDrawTest, AMixedCycleShowsEverySentenceOnceWhileTheGroupAddsAndDe
     std::vector<std::string> drawn;
     auto next = [&] {
       std::string s = DrawDare(table, pack);
-      if (!drawn.empty()) EXPECT_NE(s, drawn.back()) << "twice in a row";
+      if (!drawn.empty()) {
+        EXPECT_NE(s, drawn.back()) << "twice in a row";
+      }
       drawn.push_back(s);
       return s;
     };

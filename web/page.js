@@ -175,9 +175,54 @@
   }
   let picturesToCome = images.length;
 
+  // Why a picture is refused from its header before decoding (too big, damaged), or null: the
+  // same limits as the desktop's (src/platform/PictureHeader.h), for WebP and PNG.
+  const MAX_PICTURE_SIDE = 8192;
+  const MAX_PICTURE_BYTES = 64 * 1024 * 1024;
+  function pictureRefusal(buffer) {
+    const b = new Uint8Array(buffer);
+    const text = (at, n) => String.fromCharCode(...b.subarray(at, at + n));
+    const le = (at, n) => b.subarray(at, at + n).reduceRight((v, x) => v * 256 + x, 0);
+    let width = 0;
+    let height = 0;
+    if (b.length >= 16 && text(0, 4) === "RIFF" && text(8, 4) === "WEBP") {
+      const chunk = text(12, 4);
+      if (b.length < (chunk === "VP8L" ? 25 : 30)) return "its header is damaged";
+      if (chunk === "VP8X") {
+        width = le(24, 3) + 1;
+        height = le(27, 3) + 1;
+      } else if (chunk === "VP8L") {
+        const bits = le(21, 4);
+        width = (bits & 0x3fff) + 1;
+        height = ((bits >>> 14) & 0x3fff) + 1;
+      } else if (chunk === "VP8 ") {
+        width = le(26, 2) & 0x3fff;
+        height = le(28, 2) & 0x3fff;
+      }
+    } else if (b.length >= 24 && b[0] === 0x89 && text(1, 3) === "PNG" && text(12, 4) === "IHDR") {
+      const be = (at) => ((b[at] << 24) >>> 0) + (b[at + 1] << 16) + (b[at + 2] << 8) + b[at + 3];
+      width = be(16);
+      height = be(20);
+    } else {
+      return "it is not a WebP or PNG picture";
+    }
+    if (width === 0 || height === 0) return "its header is damaged";
+    if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE || width * height * 4 > MAX_PICTURE_BYTES) {
+      return `it is ${width} x ${height} pixels, more than a picture may take`;
+    }
+    return null;
+  }
+
   async function loadPicture(entry, counted) {
     const picture = images[imageIds.get(entry.path)];
     const bytes = await fetchBytes(entry, counted);
+    const refusal = pictureRefusal(bytes);
+    if (refusal) {
+      log(true, "The picture " + entry.path + " is refused (" + refusal + "); it is not drawn");
+      picture.arrived = true;
+      picturesToCome--;
+      return;
+    }
     try {
       picture.image = await createImageBitmap(new Blob([bytes], { type: "image/webp" }));
     } catch (e) {

@@ -156,6 +156,8 @@ class MainMenu : public engine::Component {
   GameSettings::PlayerNames playerNames;
   // The last Done could not save: the window stays open with the typed names and says so.
   bool playerNamesNotSaved = false;
+  // The names shown were not read from the store (it failed): Done reads it again first.
+  bool playerNamesUnread = false;
   std::string playerNamesBtnLabel, playerNamesLabel, doneBtnLabel, playerNamesNotSavedLabel;
 
   // The context choice beside Friends and Custom: the packs in context order (element k is
@@ -196,6 +198,9 @@ class MainMenu : public engine::Component {
   // The names window, with the stored names; closing it forgets what was typed.
   void OpenNamesWindow();
   void CloseNamesWindow();
+  // When the names shown came from a failed read: the store read again, its names in the slots
+  // left empty.
+  void RereadNames(GameSettings::PlayerNames& names);
   // Stores `context` and goes on to the player choice.
   void ChooseContext(int32_t context);
   // A description, centred on a panel of the skin's box.
