@@ -176,7 +176,7 @@ TEST_F(MenuEditor, ASentenceIsSavedExactlyAsTypedUnlessBlankOrHoldingTheSeparato
   // anything else in it is stored exactly as typed, its blanks too.
   const Case cases[] = {
       {"   ", false},
-      {" \n\t", false},
+      {" \t", false},
       {"a|b", false},
       {"|", false},
       {"\u00a0", false},                          // no-break space

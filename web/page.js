@@ -2,7 +2,7 @@
 // the font and the pictures arrive, owns the canvas, turns the browser's events into the game's, and
 // offers the functions that the backend's EM_JS calls reach as window.vortelloPage.
 //
-// Sections: loading; screen and drawing (with the turn of a portrait page); input; sound; device
+// Sections: loading; screen and drawing (with the keyboard's visible part); input; sound; device
 // services; log and test hook.
 "use strict";
 
@@ -291,43 +291,24 @@
   let clipDepth = 0;
   let firstFrame = null;
 
-  // The game is laid out for a landscape screen. A page taller than wide is shown turned: the
-  // stage (page.css) is laid out landscape and turned a quarter clockwise, so that a phone turned
-  // counter-clockwise, the usual landscape, shows the game upright. The canvas's drawing buffer,
-  // the game's screen, is then landscape too, and taps go through the same turn (position below).
-  let turned = false;
-  function followOrientation() {
-    // The layout viewport, which most phones leave as it is while their keyboard shows.
-    const view = document.documentElement;
-    const portrait = view.clientHeight > view.clientWidth;
-    if (portrait !== turned) {
-      turned = portrait;
-      document.body.classList.toggle("turned", turned);
-    }
+  // The game lays itself out for the page as it stands, portrait or landscape: nothing is turned.
+  // While the keyboard is up, the stage takes only the part of the page it leaves visible (the
+  // visual viewport), so that the game lays the focused field and its button out in view.
+  function followKeyboard() {
+    const view = window.visualViewport;
+    const stage = document.getElementById("stage");
+    const page = document.documentElement.clientHeight;
+    const shrunk = view && document.activeElement === typing && view.height < page * 0.9;
+    stage.style.top = shrunk ? view.offsetTop + "px" : "";
+    stage.style.height = shrunk ? view.height + "px" : "";
   }
-  window.addEventListener("resize", followOrientation);
-  window.addEventListener("orientationchange", followOrientation);
-  followOrientation();
-
-  // Where the browser allows it, in fullscreen (an installed page, mostly), the screen itself is
-  // held in landscape; the turn covers every other case.
-  function lockLandscape() {
-    const orientation = window.screen.orientation;
-    const fullscreen = document.fullscreenElement || window.matchMedia("(display-mode: fullscreen)").matches;
-    if (!fullscreen || !orientation || typeof orientation.lock !== "function") return;
-    try {
-      orientation.lock("landscape").catch(() => {});
-    } catch (e) {
-      // Refused at once by some browsers; the turn stands in.
-    }
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener("resize", followKeyboard);
+    window.visualViewport.addEventListener("scroll", followKeyboard);
   }
-  document.addEventListener("fullscreenchange", lockLandscape);
-  lockLandscape();
 
-  // The canvas follows its box on the page, in device pixels; its box is the stage's, before the
-  // turn, so it is landscape on a turned page.
+  // The canvas follows its box on the page, in device pixels.
   function screen() {
-    followOrientation();
     const ratio = Math.min(window.devicePixelRatio || 1, MAX_DENSITY);
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
@@ -335,7 +316,14 @@
       canvas.width = width;
       canvas.height = height;
     }
-    return [width, height];
+    return [width, height, touchScreen() ? ratio : 0];
+  }
+
+  // A touch screen, where the game sizes its controls for a thumb: it is told the buffer's
+  // pixels per CSS pixel.
+  const coarse = window.matchMedia ? window.matchMedia("(pointer: coarse)") : null;
+  function touchScreen() {
+    return (coarse && coarse.matches) || navigator.maxTouchPoints > 0;
   }
 
   function colour(r, g, b, a) {
@@ -385,18 +373,12 @@
   let typingWanted = false;
   let stopped = false;
 
-  // A point of the page in canvas pixels. On a turned page the canvas's left edge runs along the
-  // top of its box and its top edge along the box's right.
+  // A point of the page in canvas pixels.
   function position(e) {
     const box = canvas.getBoundingClientRect();
-    let x = e.clientX - box.left;
-    let y = e.clientY - box.top;
-    let across = box.width;
-    let down = box.height;
-    if (turned) [x, y, across, down] = [y, box.width - x, box.height, box.width];
     return {
-      x: (x * canvas.width) / Math.max(1, across),
-      y: (y * canvas.height) / Math.max(1, down),
+      x: ((e.clientX - box.left) * canvas.width) / Math.max(1, box.width),
+      y: ((e.clientY - box.top) * canvas.height) / Math.max(1, box.height),
     };
   }
 
@@ -467,6 +449,7 @@
     const p = position(e);
     push({ type: POINTER_UP, ...p });
     // Phones open their keyboard only for a focus given inside the tap itself.
+    followEnterKeyHint(p);
     if (typingWanted || (Module._vortello_text_area_at && Module._vortello_text_area_at(p.x, p.y))) focusTyping();
   });
   canvas.addEventListener("pointercancel", (e) => {
@@ -529,6 +512,15 @@
     }
   }
 
+  // The keyboard's Enter key says what Enter does in the field tapped: the game names it per
+  // field ("done" where Enter saves, "next" to the next name); none leaves the keyboard's own.
+  function followEnterKeyHint(p) {
+    if (!Module._vortello_enter_key_hint_at) return;
+    const hint = Module.UTF8ToString(Module._vortello_enter_key_hint_at(p.x, p.y));
+    if (hint) typing.setAttribute("enterkeyhint", hint);
+    else if (Module._vortello_text_area_at(p.x, p.y)) typing.removeAttribute("enterkeyhint");
+  }
+
   function focusTyping() {
     if (document.activeElement !== typing) {
       resetTyping();
@@ -554,7 +546,11 @@
   });
   // A keyboard closed by the phone's own button: the game keeps its focus, and the next tap on
   // the screen opens the keyboard again.
-  typing.addEventListener("blur", () => resetTyping());
+  typing.addEventListener("blur", () => {
+    resetTyping();
+    followKeyboard();
+  });
+  typing.addEventListener("focus", followKeyboard);
 
   // --- Sound -------------------------------------------------------------------------------------
 

@@ -88,6 +88,7 @@ void MainMenu::OnFirstFrame() {
   InsertSentencesSpriteRectPositionAndSize();
   GoToInsertSentencesSpriteRectPositionAndSize();
   PlayerNamesSpriteRectPositionAndSize();
+  ThumbTargets();
   peopleNumber = CountPlayers(GameSettings::LoadPlayerSlots());
   audioManager = GetComponent<AudioManager>();
   VORTELLO_CHECK(audioManager, "the menu plays through an AudioManager: add one to its object");
@@ -137,6 +138,7 @@ void MainMenu::OnFrame() {
   if (showInsertSentencesWindow) InsertSentencesSpriteRectPositionAndSize();
   if (showGoToInsertSentencesWindow) GoToInsertSentencesSpriteRectPositionAndSize();
   if (showPlayerNamesWindow) PlayerNamesSpriteRectPositionAndSize();
+  ThumbTargets();
 }
 
 void MainMenu::OnGuiPass() {

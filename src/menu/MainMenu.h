@@ -190,6 +190,17 @@ class MainMenu : public engine::Component {
   static gui::Style FitOneLine(gui::Rect rect, const gui::Style& style);
 
  private:
+  // The portrait layouts, on a screen taller than wide (MenuLayoutPortrait.cpp): each of the
+  // layout operations above calls its own in place of the landscape fractions.
+  void MainMenuPortraitRects();
+  void MenuButtonsPortraitRects();
+  void CreditsPortraitRects();
+  void QuestionPortraitRects(gui::Rect& window, gui::Rect& box, gui::Rect& label, gui::Rect& ok, gui::Rect& no);
+  void InsertSentencesPortraitRects();
+  void PlayerNamesPortraitRects();
+  // On a touch screen, every control that takes a tap grown to a thumb's target.
+  void ThumbTargets();
+
   // None of the panels that hide it is shown.
   bool TitleMenuShown() const;
   // The player choice's texts lie on the dark background: a panel of the skin's box goes

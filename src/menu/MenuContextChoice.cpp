@@ -11,6 +11,7 @@
 #include "gui/Gui.h"
 #include "gui/TextLayout.h"
 #include "menu/MainMenu.h"
+#include "shell/Column.h"
 #include "shell/WidthBand.h"
 
 namespace {
@@ -27,9 +28,11 @@ constexpr float PACK_X[MainMenu::PACK_COUNT] = {0.045f, 0.38f, 0.715f};
 constexpr float PACK_DESCRIPTION_X[MainMenu::PACK_COUNT] = {0.01f, 0.345f, 0.68f};
 
 // Portrait: one row per catalogue, button on the left and its description beside it.
-constexpr float PORTRAIT_ROW_Y = 0.04f;
-constexpr float PORTRAIT_ROW_STEP = 0.125f;
-constexpr float PORTRAIT_ROW_HEIGHT = 0.09f;
+constexpr float PORTRAIT_MARGIN = 0.04f;  // of the width
+constexpr float PORTRAIT_TOP = 0.04f;     // of the height, as the title menu's column
+constexpr float PORTRAIT_GAP = 0.015f;    // of the height, between rows
+constexpr float PORTRAIT_ROW = 0.085f;    // of the height
+constexpr float PORTRAIT_BUTTON_SHARE = 0.42f;
 
 }  // namespace
 
@@ -59,21 +62,32 @@ void MainMenu::ContextChoiceSpriteRectPositionAndSize() {
     // In the bottom band, right of the back button.
     addOursBtnRect = {0.3f * w, 0.82f * h, 0.4f * w, 0.13f * h};
   } else {
-    // Friends, Custom, then the packs, down the screen.
+    // One row per catalogue down the screen, its button left and its description right, then
+    // the switch; back stays in the bottom row the player choice gives it. As the other portrait
+    // panels: inside margins of 0.04 of the width, rows 0.015 of the height apart, each at least
+    // as tall as a thumb's target.
+    float m = PORTRAIT_MARGIN * w;
+    Column column({m, PORTRAIT_TOP * h, w - 2.0f * m, h}, PORTRAIT_GAP * h);
+    float row = std::max(PORTRAIT_ROW * h, ThumbTarget());
     std::array<gui::Rect*, 2 + PACK_COUNT> buttons = {&friendsBtnRect, &customBtnRect};
     std::array<gui::Rect*, 2 + PACK_COUNT> descriptions = {&friendsDescriptionRect, &customDescriptionRect};
     for (size_t k = 0; k < PACK_COUNT; ++k) {
       buttons[2 + k] = &packBtnRect[k];
       descriptions[2 + k] = &packDescriptionRect[k];
     }
-    for (size_t row = 0; row < buttons.size(); ++row) {
-      float y = (PORTRAIT_ROW_Y + PORTRAIT_ROW_STEP * static_cast<float>(row)) * h;
-      *buttons[row] = {0.03f * w, y, 0.42f * w, PORTRAIT_ROW_HEIGHT * h};
-      *descriptions[row] = {0.5f * w, y, 0.47f * w, PORTRAIT_ROW_HEIGHT * h};
+    for (size_t k = 0; k < buttons.size(); ++k) {
+      gui::Rect r = column.Row(row);
+      float button = PORTRAIT_BUTTON_SHARE * r.width;
+      *buttons[k] = {r.x, r.y, button, r.height};
+      *descriptions[k] = {r.x + button + m, r.y, r.width - button - m, r.height};
     }
-    // Above the back button, which keeps the place the player choice gives it.
-    addOursBtnRect = {0.16f * w, 0.69f * h, 0.78f * w, 0.08f * h};
+    gui::Rect r = column.Row(row);
+    // Room for the mark on its left.
+    addOursBtnRect = {r.x + 0.75f * row, r.y, r.width - 0.75f * row, r.height};
   }
+  // On a touch screen each button takes a thumb.
+  for (gui::Rect& rect : packBtnRect) rect = ThumbRect(rect);
+  addOursBtnRect = ThumbRect(addOursBtnRect);
   // The switch's mark, a disc just left of it.
   float side = 0.5f * addOursBtnRect.height;
   addOursMarkRect = {addOursBtnRect.x - 1.25f * side, addOursBtnRect.y + 0.5f * (addOursBtnRect.height - side), side,
@@ -83,14 +97,20 @@ void MainMenu::ContextChoiceSpriteRectPositionAndSize() {
 void MainMenu::AdultsQuestionSpriteRectPositionAndSize() {
   float w = static_cast<float>(engine::Screen::Width());
   float h = static_cast<float>(engine::Screen::Height());
-  adultsQuestionWindowRect = {0.0f, 0.0f, w, h};
-  adultsQuestionBoxRect = IsPortrait(engine::Screen::Width(), engine::Screen::Height())
-                              ? gui::Rect{0.05f * w, 0.3f * h, 0.9f * w, 0.36f * h}
-                              : gui::Rect{0.15f * w, 0.25f * h, 0.7f * w, 0.5f * h};
-  auto [bx, by, bw, bh] = adultsQuestionBoxRect;
-  adultsQuestionLabelRect = {bx + 0.05f * bw, by + 0.06f * bh, 0.9f * bw, 0.5f * bh};
-  adultsYesBtnRect = {bx + 0.05f * bw, by + 0.66f * bh, 0.4f * bw, 0.26f * bh};
-  adultsNoBtnRect = {bx + 0.55f * bw, by + 0.66f * bh, 0.4f * bw, 0.26f * bh};
+  if (IsPortrait(engine::Screen::Width(), engine::Screen::Height())) {
+    // As the other questions stand on a portrait screen.
+    QuestionPortraitRects(adultsQuestionWindowRect, adultsQuestionBoxRect, adultsQuestionLabelRect, adultsYesBtnRect,
+                          adultsNoBtnRect);
+  } else {
+    adultsQuestionWindowRect = {0.0f, 0.0f, w, h};
+    adultsQuestionBoxRect = {0.15f * w, 0.25f * h, 0.7f * w, 0.5f * h};
+    auto [bx, by, bw, bh] = adultsQuestionBoxRect;
+    adultsQuestionLabelRect = {bx + 0.05f * bw, by + 0.06f * bh, 0.9f * bw, 0.5f * bh};
+    adultsYesBtnRect = {bx + 0.05f * bw, by + 0.66f * bh, 0.4f * bw, 0.26f * bh};
+    adultsNoBtnRect = {bx + 0.55f * bw, by + 0.66f * bh, 0.4f * bw, 0.26f * bh};
+  }
+  adultsYesBtnRect = ThumbRect(adultsYesBtnRect);
+  adultsNoBtnRect = ThumbRect(adultsNoBtnRect);
 }
 
 void MainMenu::ChoosePackButtons() {
@@ -113,6 +133,8 @@ void MainMenu::ChoosePackButtons() {
   descriptionLabelStyle.fontSize =
       static_cast<int>(DESCRIPTION_FONT_SHARE * static_cast<float>(gui::text::ResolvedFontSize(gameLabelStyle)));
   while (descriptionLabelStyle.fontSize > SMALLEST_DESCRIPTION_FONT && !fits()) --descriptionLabelStyle.fontSize;
+  // On a touch screen no smaller than a thumb's screen asks.
+  ThumbSized(descriptionLabelStyle);
 
   Description(friendsDescriptionRect, friendsDescriptionLabel);
   Description(customDescriptionRect, customDescriptionLabel);

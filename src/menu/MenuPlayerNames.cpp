@@ -25,6 +25,7 @@ void MainMenu::OpenNamesWindow() {
   playerNamesNotSaved = false;
   showPlayerNamesWindow = true;
   PlayerNamesSpriteRectPositionAndSize();
+  ThumbTargets();
 }
 
 void MainMenu::RereadNames(GameSettings::PlayerNames& names) {
