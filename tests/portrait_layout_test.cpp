@@ -89,8 +89,9 @@ class PortraitLayout : public MenuWorld, public testing::WithParamInterface<Phon
           if (e.texture == "GUI/Skin/tap_area") continue;
           EXPECT_GE(std::min(e.rect.width, e.rect.height), 48.0f * d - SLACK) << "under a thumb: " << Describe(e);
         }
-        if (!e.text.empty())
+        if (!e.text.empty()) {
           EXPECT_GE(static_cast<float>(e.fontSize), 16.0f * d - SLACK) << "too small: " << Describe(e);
+        }
       }
     }
   }
