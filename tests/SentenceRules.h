@@ -57,25 +57,14 @@ inline std::vector<std::string> SentenceFaults(const std::string& s, size_t minL
 }
 
 // French puts a no-break space before ? ! ; : and inside guillemets, so that the mark never wraps
-// onto a line of its own. A table picks one of the two no-break spaces and uses it everywhere,
-// or takes EITHER_NO_BREAK, which accepts both: the packs set the narrow one before ? ! and the
-// wide one before : and inside guillemets.
+// onto a line of its own. A pack picks one of the two no-break spaces and uses it everywhere.
 inline constexpr std::string_view NARROW_NO_BREAK = "\u202f";
 inline constexpr std::string_view NO_BREAK = "\u00a0";
-inline constexpr std::string_view EITHER_NO_BREAK = "";
 
 inline std::vector<std::string> FrenchSpacingFaults(const std::string& s, std::string_view space) {
   std::vector<std::string> faults;
-  auto spaced_with = [&](size_t i, std::string_view mark) {
-    return i >= mark.size() && s.compare(i - mark.size(), mark.size(), mark) == 0;
-  };
   auto spaced_before = [&](size_t i) {
-    if (space.empty()) return spaced_with(i, NARROW_NO_BREAK) || spaced_with(i, NO_BREAK);
-    return spaced_with(i, space);
-  };
-  auto spaced_after = [&](size_t at) {
-    auto follows = [&](std::string_view mark) { return s.compare(at, mark.size(), mark) == 0; };
-    return space.empty() ? follows(NARROW_NO_BREAK) || follows(NO_BREAK) : follows(space);
+    return i >= space.size() && s.compare(i - space.size(), space.size(), space) == 0;
   };
   for (size_t i = 0; i < s.size(); ++i) {
     char c = s[i];
@@ -86,7 +75,7 @@ inline std::vector<std::string> FrenchSpacingFaults(const std::string& s, std::s
     }
   }
   for (size_t at = s.find("\u00ab"); at != std::string::npos; at = s.find("\u00ab", at + 1)) {
-    if (!spaced_after(at + std::string_view("\u00ab").size())) {
+    if (s.compare(at + std::string_view("\u00ab").size(), space.size(), space) != 0) {
       faults.push_back("no no-break space after the opening guillemet");
     }
   }
@@ -94,9 +83,7 @@ inline std::vector<std::string> FrenchSpacingFaults(const std::string& s, std::s
     if (!spaced_before(at)) faults.push_back("no no-break space before the closing guillemet");
   }
   std::string_view other = space == NARROW_NO_BREAK ? NO_BREAK : NARROW_NO_BREAK;
-  if (!space.empty() && s.find(other) != std::string::npos) {
-    faults.push_back("the other no-break space, against the pack's choice");
-  }
+  if (s.find(other) != std::string::npos) faults.push_back("the other no-break space, against the pack's choice");
   return faults;
 }
 

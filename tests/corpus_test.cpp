@@ -133,9 +133,6 @@ TEST(Corpus, TheTableRulesCatchWhatTheyGuard) {
   for (const Case& c : french) {
     EXPECT_EQ(FrenchSpacingFaults(c.sentence, NARROW_NO_BREAK).size(), c.faults) << c.sentence;
   }
-  // The packs take either space, each where French usage puts it; a missing one is still caught.
-  EXPECT_EQ(FrenchSpacingFaults("Dis-le\u00a0: «\u00a0Bravo\u00a0», vraiment\u202f?", EITHER_NO_BREAK).size(), 0u);
-  EXPECT_EQ(FrenchSpacingFaults("Dis-le : «Bravo\u00a0» !", EITHER_NO_BREAK).size(), 3u);
   const Case any[] = {
       {"Hop on one foot ten times.", 0},          {"Hop|skip.", 1}, {" Hop.", 1}, {"Hop  on.", 1}, {"Hop.\nSkip.", 1},
       {"Hop, skip and jump across the room.", 1}, {"Hop.", 1},
@@ -170,7 +167,7 @@ TEST_F(PackCorpus, EveryPackTableKeepsTheRulesOfEveryTable) {
     for (const std::string& s : *p.table) {
       std::vector<std::string> faults = SentenceFaults(s, PACK_MIN_LENGTH, MAX_CODE_POINTS);
       if (p.language == Language::French) {
-        std::vector<std::string> spacing = FrenchSpacingFaults(s, EITHER_NO_BREAK);
+        std::vector<std::string> spacing = FrenchSpacingFaults(s, NARROW_NO_BREAK);
         faults.insert(faults.end(), spacing.begin(), spacing.end());
       }
       EXPECT_TRUE(faults.empty()) << s << Listed(faults);
