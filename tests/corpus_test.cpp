@@ -1,5 +1,6 @@
-// The six sentence tables: the sizes the catalogues promise, one clean sentence a line, lengths
-// inside each table's range, French spacing, and no sentence twice anywhere.
+// The sentence tables: the Friends tables' sizes, one clean sentence a line, lengths inside each
+// table's range, French spacing; the packs' tables by the same rules (SentenceRules.h) and the
+// sentence box; and no sentence twice anywhere.
 
 #include <gtest/gtest.h>
 
@@ -9,82 +10,13 @@
 #include <sstream>
 #include <string_view>
 
+#include "SentenceRules.h"
+#include "TestWorld.h"
 #include "data/GameSentence.h"
 
 namespace {
 
-size_t CodePoints(const std::string& text) {
-  size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-  return count;
-}
-
-// The rules every shipped table holds, whatever its pack. Each returns what it found wrong, empty
-// when the table passes, so that a new table is checked by putting it through the same functions.
-
-// The file behind a table: one sentence a line, each line ended by '\n', no blank line.
-std::vector<std::string> FileShapeFaults(const std::string& text, size_t size) {
-  std::vector<std::string> faults;
-  if (text.empty() || text.back() != '\n') faults.push_back("the last line has no newline");
-  size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-  if (lines != size) faults.push_back(std::to_string(lines) + " lines instead of " + std::to_string(size));
-  if (text.find("\n\n") != std::string::npos || text.rfind('\n', 0) == 0) faults.push_back("a blank line");
-  if (text.find('\r') != std::string::npos) faults.push_back("a CR line ending");
-  return faults;
-}
-
-// One sentence: a single line inside its table's length range, free of the list separator "|"
-// (a stored list splits on it) and of stray blanks at its ends.
-std::vector<std::string> SentenceFaults(const std::string& s, size_t minLength, size_t maxLength) {
-  std::vector<std::string> faults;
-  size_t length = CodePoints(s);
-  if (length < minLength || length > maxLength) {
-    faults.push_back(std::to_string(length) + " characters, outside " + std::to_string(minLength) + " to " +
-                     std::to_string(maxLength));
-  }
-  if (s.find('|') != std::string::npos) faults.push_back("holds \"|\"");
-  if (s.find_first_of("\n\r\t") != std::string::npos) faults.push_back("more than one line, or a tab");
-  if (!s.empty() && (s.front() == ' ' || s.back() == ' ')) faults.push_back("starts or ends with a space");
-  if (s.find("  ") != std::string::npos) faults.push_back("two spaces in a row");
-  return faults;
-}
-
-// French puts a no-break space before ? ! ; : and inside guillemets, so that the mark never wraps
-// onto a line of its own. A pack picks one of the two no-break spaces and uses it everywhere.
-constexpr std::string_view NARROW_NO_BREAK = "\u202f";
-constexpr std::string_view NO_BREAK = "\u00a0";
-
-std::vector<std::string> FrenchSpacingFaults(const std::string& s, std::string_view space) {
-  std::vector<std::string> faults;
-  auto spaced_before = [&](size_t i) {
-    return i >= space.size() && s.compare(i - space.size(), space.size(), space) == 0;
-  };
-  for (size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    // "?!" and "!!" take one space, before the first mark.
-    if ((c == '?' || c == '!' || c == ';' || c == ':') && i > 0 && s[i - 1] != '?' && s[i - 1] != '!' &&
-        !spaced_before(i)) {
-      faults.push_back(std::string("no no-break space before '") + c + "'");
-    }
-  }
-  for (size_t at = s.find("\u00ab"); at != std::string::npos; at = s.find("\u00ab", at + 1)) {
-    if (s.compare(at + std::string_view("\u00ab").size(), space.size(), space) != 0) {
-      faults.push_back("no no-break space after the opening guillemet");
-    }
-  }
-  for (size_t at = s.find("\u00bb"); at != std::string::npos; at = s.find("\u00bb", at + 1)) {
-    if (!spaced_before(at)) faults.push_back("no no-break space before the closing guillemet");
-  }
-  std::string_view other = space == NARROW_NO_BREAK ? NO_BREAK : NARROW_NO_BREAK;
-  if (s.find(other) != std::string::npos) faults.push_back("the other no-break space, against the pack's choice");
-  return faults;
-}
-
-std::string Listed(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += "\n  " + fault;
-  return text;
-}
+using namespace sentence_rules;
 
 struct TableCase {
   const char* file;  // under src/data/sentences
@@ -156,6 +88,10 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// The fewest sentences a pack table holds, and the shortest sentence it may hold.
+constexpr size_t PACK_TABLE_MIN_SIZE = 100;
+constexpr size_t PACK_MIN_LENGTH = 15;
+
 }  // namespace
 
 TEST(Corpus, EveryTableHasItsSizeAndOnlyCleanLinesInRange) {
@@ -208,11 +144,34 @@ TEST(Corpus, TheTableRulesCatchWhatTheyGuard) {
 }
 
 TEST(Corpus, NoSentenceOccursTwiceInOrAcrossTables) {
-  std::map<std::string, std::string> seen;
-  for (const TableCase& c : Tables()) {
-    for (const std::string& s : *c.table) {
-      auto [it, fresh] = seen.emplace(s, c.file);
-      EXPECT_TRUE(fresh) << '"' << s << "\" is in " << it->second << " and in " << c.file;
+  std::vector<NamedTable> tables;
+  for (const TableCase& c : Tables()) tables.push_back({c.file, c.table});
+  for (const PackTable& p : PackTables()) tables.push_back({p.file, p.table});
+  std::vector<std::string> faults = DuplicateFaults(tables);
+  EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+class PackCorpus : public TestWorld {};
+
+TEST_F(PackCorpus, EveryPackTableKeepsTheRulesOfEveryTable) {
+  // The headless screen is 800 x 480, the size the box is measured at; the desktop's real font
+  // measures the same tables in sdl_text_tests.
+  SentenceBox box;
+  for (const PackTable& p : PackTables()) {
+    SCOPED_TRACE(p.file);
+    // The compiled-in table is the file, line for line: no blank line was skipped on the way.
+    std::vector<std::string> shape =
+        FileShapeFaults(ReadFile(std::string(SENTENCES_DIR) + "/" + p.file), p.table->size());
+    EXPECT_TRUE(shape.empty()) << Listed(shape);
+    EXPECT_GE(p.table->size(), PACK_TABLE_MIN_SIZE);
+    for (const std::string& s : *p.table) {
+      std::vector<std::string> faults = SentenceFaults(s, PACK_MIN_LENGTH, MAX_CODE_POINTS);
+      if (p.language == Language::French) {
+        std::vector<std::string> spacing = FrenchSpacingFaults(s, NARROW_NO_BREAK);
+        faults.insert(faults.end(), spacing.begin(), spacing.end());
+      }
+      EXPECT_TRUE(faults.empty()) << s << Listed(faults);
+      EXPECT_LE(box.Lines(s), MAX_BOX_LINES) << s;
     }
   }
 }

@@ -18,8 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "SentenceRules.h"
+#include "engine/Platform.h"
 #include "platform/Utf8.h"
 #include "platform/sdl/FontFallback.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/TextRuns.h"
 
 namespace {
@@ -371,4 +374,31 @@ TEST(EditorScripts, EverySentenceIsDrawnWithoutBoxesAndArabicRightToLeft) {
     TTF_Quit();
     std::filesystem::remove_all(dir);
   }
+}
+
+// The packs' sentences in the game's sentence box at 800 x 480, measured with the desktop's own
+// font, whose glyphs are wider than the headless backend's even advances.
+TEST(PackSentences, EachTakesAtMostThreeLinesInTheBoxWithTheDesktopFont) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  platform::sdl::SdlOptions options;
+  options.width = 800;
+  options.height = 480;
+  options.vsync = false;
+  options.fixedStep = true;
+  options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+  std::string reason;
+  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+  ASSERT_NE(backend, nullptr) << reason;
+  engine::Platform::Install(std::move(backend));
+  {
+    sentence_rules::SentenceBox box;
+    for (const sentence_rules::PackTable& p : sentence_rules::PackTables()) {
+      for (const std::string& s : *p.table) {
+        EXPECT_LE(box.Lines(s), sentence_rules::MAX_BOX_LINES) << p.file << ": " << s;
+      }
+    }
+  }
+  engine::Platform::Install(nullptr);
 }

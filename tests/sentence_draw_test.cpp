@@ -4,10 +4,13 @@
 #include <map>
 #include <set>
 
+#include "TempFolder.h"
 #include "TestWorld.h"
 #include "data/GameSentence.h"
 #include "data/GameSettings.h"
 #include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "platform/prefs/OpenPrefStore.h"
 
 using engine::Prefs;
 
@@ -133,7 +136,7 @@ TEST_F(SentenceDrawTest, CustomDrawPicksFromTheGroupsListAndStoresNothing) {
 TEST_F(SentenceDrawTest, OtherContextsGiveNothingAndTouchNothing) {
   GameSettings::SaveDares("Sing");
   auto before = Prefs::Entries().size();
-  for (int32_t context : {0, 3, -1}) {
+  for (int32_t context : {0, 6, -1}) {
     EXPECT_EQ(GameSentenceEN::GetDare(context), "") << context;
     EXPECT_EQ(GameSentenceIT::GetTruth(context), "") << context;
   }
@@ -168,4 +171,124 @@ TEST_F(SentenceDrawTest, AListTheDrawDidNotWriteStartsAFreshCycle) {
     EXPECT_EQ(world->LogLines()[0].text.find('\n'), std::string::npos);
     EXPECT_LT(world->LogLines()[0].text.size(), 400u);
   }
+}
+
+// Each pack keeps its own cycle in a real store: half of it, a restart, the other half, then
+// the reset; Friends and the other packs keep their lists untouched.
+TEST_F(SentenceDrawTest, EveryPackShowsItsWholeTableAcrossARestartThenStartsAgain) {
+  struct Pack {
+    int32_t context;
+    const char* language;
+    Language catalogue;
+  };
+  const Pack packs[] = {{GameSettings::ICEBREAKERS_CONTEXT, "it", Language::Italian},
+                        {GameSettings::COUPLES_CONTEXT, "fr", Language::French},
+                        {GameSettings::SPICY_CONTEXT, "en", Language::English}};
+  auto draw = [](Language language, int32_t context, bool dare) {
+    switch (language) {
+      case Language::Italian: return dare ? GameSentenceIT::GetDare(context) : GameSentenceIT::GetTruth(context);
+      case Language::French: return dare ? GameSentenceFR::GetDare(context) : GameSentenceFR::GetTruth(context);
+      case Language::English: break;
+    }
+    return dare ? GameSentenceEN::GetDare(context) : GameSentenceEN::GetTruth(context);
+  };
+  for (const Pack& pack : packs) {
+    for (bool dare : {true, false}) {
+      SCOPED_TRACE(std::string(GameSettings::CatalogueName(pack.context)) + (dare ? " dares " : " truths ") +
+                   pack.language);
+      const SentenceTable& table = PackSentences(pack.catalogue, pack.context, dare);
+      ASSERT_FALSE(table.empty());
+      TempFolder folder;
+      auto restart = [&] {
+        Install(platform::OpenPrefStore(folder.Path().string(), [](std::string_view) {}));
+        world->SetSystemLanguage(pack.language);
+      };
+      auto list = [&] {
+        return dare ? GameSettings::LoadPackDareToHide(pack.context) : GameSettings::LoadPackTruthToHide(pack.context);
+      };
+      restart();
+      std::set<std::string> shown;
+      for (size_t k = 0; k < table.size(); ++k) {
+        if (k == table.size() / 2) restart();
+        std::string s = draw(pack.catalogue, pack.context, dare);
+        EXPECT_TRUE(shown.insert(s).second) << "shown twice in one cycle: " << s;
+        EXPECT_NE(std::find(table.begin(), table.end(), s), table.end()) << s;
+      }
+      EXPECT_EQ(Numbers(list()).size(), table.size());
+      // The table is done: the next draw begins a new cycle of one.
+      std::string next = draw(pack.catalogue, pack.context, dare);
+      EXPECT_EQ(next, table[Numbers(list()).at(0)]);
+      for (int32_t other : GameSettings::PACK_CONTEXTS) {
+        if (other == pack.context) continue;
+        EXPECT_EQ(GameSettings::LoadPackDareToHide(other), "NULL");
+        EXPECT_EQ(GameSettings::LoadPackTruthToHide(other), "NULL");
+      }
+      EXPECT_EQ(GameSettings::LoadFriendsDareToHide(), "NULL");
+      EXPECT_EQ(GameSettings::LoadFriendsTruthToHide(), "NULL");
+      EXPECT_EQ(dare ? GameSettings::LoadPackTruthToHide(pack.context) : GameSettings::LoadPackDareToHide(pack.context),
+                "NULL");
+      Install(nullptr);
+    }
+  }
+}
+
+// The group's sentences mixed into a pack: one cycle over both, which a sentence added and one
+// deleted mid-cycle neither break nor make repeat, and whose end shows nothing twice in a row.
+TEST_F(SentenceDrawTest, AMixedCycleShowsEverySentenceOnceWhileTheGroupAddsAndDeletes) {
+  const SentenceTable table = {"A", "B", "C", "D", "E"};
+  const int32_t pack = GameSettings::COUPLES_CONTEXT;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    Install(nullptr);
+    engine::Random::Seed(seed);
+    GameSettings::SaveAddOurSentences(true);
+    GameSettings::SaveDares("X|Y|W");
+    std::vector<std::string> drawn;
+    auto next = [&] {
+      std::string s = DrawDare(table, pack);
+      if (!drawn.empty()) {
+        EXPECT_NE(s, drawn.back()) << "twice in a row";
+      }
+      drawn.push_back(s);
+      return s;
+    };
+    for (int k = 0; k < 3; ++k) next();
+    GameSettings::SaveDares("X|Y|W|Z");
+    for (int k = 0; k < 2; ++k) next();
+    // Delete W: shown already, or not yet, by the seed's draws.
+    bool wShown = std::find(drawn.begin(), drawn.end(), "W") != drawn.end();
+    GameSettings::SaveDares("X|Y|Z");
+    // What this cycle shows in all: the table, the group's sentences as they are now, and W
+    // if it came before it went.
+    std::set<std::string> cycle = {"A", "B", "C", "D", "E", "X", "Y", "Z"};
+    if (wShown) cycle.insert("W");
+    while (drawn.size() < cycle.size()) EXPECT_NE(next(), "W") << "a deleted sentence came back";
+    EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()), cycle) << "each of the mix once";
+    // A new cycle: the whole mix again, starting with anything but the sentence just shown.
+    std::string first = next();
+    EXPECT_TRUE(first != "W" && cycle.count(first)) << first;
+    EXPECT_EQ(GameSettings::LoadFriendsDareToHide(), "NULL");
+    EXPECT_EQ(GameSettings::LoadPackTruthToHide(pack), "NULL");
+  }
+}
+
+TEST_F(SentenceDrawTest, AMixWithoutSentencesOfTheGroupIsThePackAlone) {
+  const SentenceTable table = {"A", "B"};
+  GameSettings::SaveAddOurSentences(true);
+  GameSettings::SaveDares(" |");
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(DrawDare(table, GameSettings::SPICY_CONTEXT) < "C");
+  EXPECT_EQ(GameSettings::LoadMixDaresShown(GameSettings::SPICY_CONTEXT), "");
+  // Switched off, the group's sentences stay out even when there are some.
+  GameSettings::SaveAddOurSentences(false);
+  GameSettings::SaveDares("X");
+  for (int k = 0; k < 4; ++k) EXPECT_NE(DrawDare(table, GameSettings::SPICY_CONTEXT), "X");
+  // Friends mixes too, when on.
+  GameSettings::SaveAddOurSentences(true);
+  std::set<std::string> friends;
+  for (size_t k = 0; k <= GameSentenceEN::friendsTruthSentence.size(); ++k) {
+    GameSettings::SaveTruths("Our truth");
+    friends.insert(GameSentenceEN::GetTruth(FRIENDS));
+  }
+  EXPECT_EQ(friends.count("Our truth"), 1u);
+  EXPECT_EQ(friends.size(), GameSentenceEN::friendsTruthSentence.size() + 1);
 }

@@ -1,15 +1,27 @@
-# Turns the six sentence tables (and the dare tables' durations) into string constants (run at build time by src/CMakeLists.txt).
-# Each file is embedded verbatim as one raw string; the catalogue splits it into lines once.
+# Turns the sentence tables into string constants (run at build time by src/CMakeLists.txt): the
+# Friends tables <lang>/dares.txt and truths.txt, and each pack's <lang>/<pack>-dares.txt and
+# <pack>-truths.txt. Each file is embedded verbatim as one raw string; the catalogue splits it
+# into lines once. A pack table not written yet is embedded empty, and its draws give nothing.
 set(out "// Generated from src/data/sentences by tools/embed_sentences.cmake. Do not edit.\n")
 string(APPEND out "#include \"data/SentenceText.h\"\n\nnamespace sentence_text {\n")
+set(tables dares truths)
+foreach(pack icebreakers couples spicy)
+  list(APPEND tables ${pack}-dares ${pack}-truths)
+endforeach()
 foreach(lang it fr en)
-  foreach(kind dares truths)
-    file(READ ${SOURCE_DIR}/${lang}/${kind}.txt text)
+  foreach(kind ${tables})
+    set(text "")
+    if(kind MATCHES "-" AND NOT EXISTS ${SOURCE_DIR}/${lang}/${kind}.txt)
+      message(WARNING "${lang}/${kind}.txt is missing: its pack draws nothing")
+    else()
+      file(READ ${SOURCE_DIR}/${lang}/${kind}.txt text)
+    endif()
     string(FIND "${text}" ")sentences\"" clash)
     if(NOT clash EQUAL -1)
       message(FATAL_ERROR "${lang}/${kind}.txt holds the raw-string terminator )sentences\"")
     endif()
-    string(APPEND out "extern const std::string_view ${lang}_${kind} = R\"sentences(${text})sentences\";\n")
+    string(REPLACE "-" "_" name "${lang}_${kind}")
+    string(APPEND out "extern const std::string_view ${name} = R\"sentences(${text})sentences\";\n")
     # A dare table's timer durations, beside it as <table>.durations; none is the empty text.
     if(kind MATCHES "dares$")
       set(durations "")

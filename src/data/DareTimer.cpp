@@ -1,5 +1,6 @@
 #include "data/DareTimer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -263,17 +264,36 @@ std::string MakeDurationFile(std::string_view table, std::string_view previous) 
 }
 
 int DareTimerSeconds(Language language, std::string_view dare) {
-  std::string_view table = sentence_text::en_dares;
-  std::string_view durations = sentence_text::en_dares_durations;
-  if (language == Language::Italian) table = sentence_text::it_dares, durations = sentence_text::it_dares_durations;
-  if (language == Language::French) table = sentence_text::fr_dares, durations = sentence_text::fr_dares_durations;
-  std::vector<std::string_view> lines = SplitList(table, '\n');
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != dare || dare.empty()) continue;
-    for (const DurationEntry& e : ParseDurationFile(durations)) {
-      if (e.line == i + 1) return e.seconds;
+  namespace t = sentence_text;
+  // Each dare table of the language, Friends first, with its side file.
+  using Table = std::pair<std::string_view, std::string_view>;
+  std::array<Table, 4> tables = {Table{t::en_dares, t::en_dares_durations},
+                                 {t::en_icebreakers_dares, t::en_icebreakers_dares_durations},
+                                 {t::en_couples_dares, t::en_couples_dares_durations},
+                                 {t::en_spicy_dares, t::en_spicy_dares_durations}};
+  if (language == Language::Italian) {
+    tables = {Table{t::it_dares, t::it_dares_durations},
+              {t::it_icebreakers_dares, t::it_icebreakers_dares_durations},
+              {t::it_couples_dares, t::it_couples_dares_durations},
+              {t::it_spicy_dares, t::it_spicy_dares_durations}};
+  }
+  if (language == Language::French) {
+    tables = {Table{t::fr_dares, t::fr_dares_durations},
+              {t::fr_icebreakers_dares, t::fr_icebreakers_dares_durations},
+              {t::fr_couples_dares, t::fr_couples_dares_durations},
+              {t::fr_spicy_dares, t::fr_spicy_dares_durations}};
+  }
+  if (!dare.empty()) {
+    for (const auto& [table, durations] : tables) {
+      std::vector<std::string_view> lines = SplitList(table, '\n');
+      auto at = std::find(lines.begin(), lines.end(), dare);
+      if (at == lines.end()) continue;
+      size_t line = static_cast<size_t>(at - lines.begin()) + 1;
+      for (const DurationEntry& e : ParseDurationFile(durations)) {
+        if (e.line == line) return e.seconds;
+      }
+      break;
     }
-    break;
   }
   int named = ParseDuration(dare);
   return named > 0 ? named : DEFAULT_TIMER_SECONDS;

@@ -33,6 +33,13 @@ std::string_view TruthToHideKey() {
                    GameSettings::FRIENDS_TRUTHS_TO_HIDE_ENG);
 }
 
+std::string_view LanguageSuffix() { return ToHideKey("ITA", "FRA", "ENG"); }
+
+// "<catalogue><middle><LANG>", e.g. "Couples Dares to hide FRA".
+std::string CatalogueKey(int32_t context, std::string_view middle) {
+  return std::string(GameSettings::CatalogueName(context)) + std::string(middle) + std::string(LanguageSuffix());
+}
+
 // A damaged names entry is told once per run, not at every read; a different damage is told
 // again.
 void ReportMalformedNames(const std::string& stored) {
@@ -100,6 +107,56 @@ std::string GameSettings::LoadFriendsTruthToHide() { return Prefs::GetString(Tru
 void GameSettings::SaveFriendsTruthToHide(std::string_view truthsIndex) {
   Prefs::KeepString(TruthToHideKey(), truthsIndex);
 }
+
+std::string_view GameSettings::CatalogueName(int32_t context) {
+  switch (context) {
+    case FRIENDS_CONTEXT: return "Friends";
+    case ICEBREAKERS_CONTEXT: return "Icebreakers";
+    case COUPLES_CONTEXT: return "Couples";
+    case SPICY_CONTEXT: return "Spicy";
+    default: return "";
+  }
+}
+
+std::string GameSettings::LoadPackDareToHide(int32_t context) {
+  return Prefs::GetString(CatalogueKey(context, TO_HIDE_DARES), NO_REPEAT_EMPTY);
+}
+
+void GameSettings::SavePackDareToHide(int32_t context, std::string_view daresIndex) {
+  Prefs::KeepString(CatalogueKey(context, TO_HIDE_DARES), daresIndex);
+}
+
+std::string GameSettings::LoadPackTruthToHide(int32_t context) {
+  return Prefs::GetString(CatalogueKey(context, TO_HIDE_TRUTHS), NO_REPEAT_EMPTY);
+}
+
+void GameSettings::SavePackTruthToHide(int32_t context, std::string_view truthsIndex) {
+  Prefs::KeepString(CatalogueKey(context, TO_HIDE_TRUTHS), truthsIndex);
+}
+
+std::string GameSettings::LoadMixDaresShown(int32_t context) {
+  return Prefs::GetString(CatalogueKey(context, MIX_SHOWN_DARES), "");
+}
+
+void GameSettings::SaveMixDaresShown(int32_t context, std::string_view shown) {
+  Prefs::KeepString(CatalogueKey(context, MIX_SHOWN_DARES), shown);
+}
+
+std::string GameSettings::LoadMixTruthsShown(int32_t context) {
+  return Prefs::GetString(CatalogueKey(context, MIX_SHOWN_TRUTHS), "");
+}
+
+void GameSettings::SaveMixTruthsShown(int32_t context, std::string_view shown) {
+  Prefs::KeepString(CatalogueKey(context, MIX_SHOWN_TRUTHS), shown);
+}
+
+bool GameSettings::LoadAddOurSentences() { return Prefs::GetString(ADD_OUR_SENTENCES, "N") == "Y"; }
+
+void GameSettings::SaveAddOurSentences(bool on) { Prefs::KeepString(ADD_OUR_SENTENCES, on ? "Y" : "N"); }
+
+bool GameSettings::LoadAdultsConfirmed() { return Prefs::GetString(ADULTS_CONFIRMED, "N") == "Y"; }
+
+void GameSettings::SaveAdultsConfirmed(bool confirmed) { Prefs::KeepString(ADULTS_CONFIRMED, confirmed ? "Y" : "N"); }
 
 bool GameSettings::LoadFirstTimeCustomization() { return Prefs::GetString(FIRST_TIME_CUSTOMIZAION, "Y") != "N"; }
 

@@ -30,6 +30,18 @@ class GameSettings {
   static constexpr std::string_view FRIENDS_DARES_TO_HIDE_ENG = "Friends Dares to hide ENG";
   static constexpr std::string_view PLAYER_NAMES = "Player Names";
   static constexpr std::string_view EVERYONE_ONCE = "Everyone Once";
+  // "Y" once the group has said it is all adults, for the Spicy pack; absent: not asked yet.
+  static constexpr std::string_view ADULTS_CONFIRMED = "Adults Confirmed";
+  // "Y" while the group's own sentences are mixed into the built-in catalogues; absent: off.
+  static constexpr std::string_view ADD_OUR_SENTENCES = "Add Our Sentences";
+  // The packs' no-repeat lists and the mixed cycles' lists are named after their catalogue:
+  // "<catalogue> Dares to hide <LANG>", "<catalogue> Truths to hide <LANG>" (the Friends ones
+  // above), and "<catalogue> Ours Dares shown <LANG>", "<catalogue> Ours Truths shown <LANG>",
+  // with LANG one of ITA, FRA, ENG and the catalogue's name from CatalogueName.
+  static constexpr std::string_view TO_HIDE_DARES = " Dares to hide ";
+  static constexpr std::string_view TO_HIDE_TRUTHS = " Truths to hide ";
+  static constexpr std::string_view MIX_SHOWN_DARES = " Ours Dares shown ";
+  static constexpr std::string_view MIX_SHOWN_TRUTHS = " Ours Truths shown ";
 
   // Beginnings of the resource paths the screens load.
   static constexpr std::string_view TEXTURE_PATH = "GUI/Textures/";
@@ -45,6 +57,17 @@ class GameSettings {
   // The values of "Context": which sentences a game draws. Stored data.
   static constexpr int32_t FRIENDS_CONTEXT = 1;  // the built-in catalogue
   static constexpr int32_t CUSTOM_CONTEXT = 2;   // the group's own sentences
+  // The built-in packs after them, in the order the context choice shows them.
+  static constexpr int32_t ICEBREAKERS_CONTEXT = 3;
+  static constexpr int32_t COUPLES_CONTEXT = 4;
+  static constexpr int32_t SPICY_CONTEXT = 5;
+  static constexpr std::array<int32_t, 3> PACK_CONTEXTS = {ICEBREAKERS_CONTEXT, COUPLES_CONTEXT, SPICY_CONTEXT};
+  static constexpr bool IsPackContext(int32_t c) { return c >= ICEBREAKERS_CONTEXT && c <= SPICY_CONTEXT; }
+  // A context drawn from a built-in table: Friends or a pack.
+  static constexpr bool IsBuiltInContext(int32_t c) { return c == FRIENDS_CONTEXT || IsPackContext(c); }
+  // The name that begins a built-in catalogue's keys: "Friends", "Icebreakers", "Couples",
+  // "Spicy"; empty for any other context.
+  static std::string_view CatalogueName(int32_t context);
 
   // Defaults of the entries when absent.
   static constexpr std::string_view DEFAULT_PEOPLE = "YYNNNNNNNNNN";
@@ -81,6 +104,27 @@ class GameSettings {
   static void SaveFriendsDareToHide(std::string_view daresIndex);
   static std::string LoadFriendsTruthToHide();
   static void SaveFriendsTruthToHide(std::string_view truthsIndex);
+
+  // A pack's no-repeat lists (context 3 to 5) of the current system language, kept and read
+  // as the Friends ones are.
+  static std::string LoadPackDareToHide(int32_t context);
+  static void SavePackDareToHide(int32_t context, std::string_view daresIndex);
+  static std::string LoadPackTruthToHide(int32_t context);
+  static void SavePackTruthToHide(int32_t context, std::string_view truthsIndex);
+
+  // What a mixed cycle of a built-in catalogue (Friends or a pack) has shown of the group's own
+  // sentences, in the current system language; absent: the empty text (the format is the
+  // draw's, in SentenceDraw.cpp).
+  static std::string LoadMixDaresShown(int32_t context);
+  static void SaveMixDaresShown(int32_t context, std::string_view shown);
+  static std::string LoadMixTruthsShown(int32_t context);
+  static void SaveMixTruthsShown(int32_t context, std::string_view shown);
+
+  // True only when the stored text is exactly "Y".
+  static bool LoadAddOurSentences();
+  static void SaveAddOurSentences(bool on);
+  static bool LoadAdultsConfirmed();
+  static void SaveAdultsConfirmed(bool confirmed);
 
   // False only when the stored text is exactly "N".
   static bool LoadFirstTimeCustomization();

@@ -75,3 +75,23 @@ const MainMenuTexts& MainMenuTextsFor(Language language);
 // mail addresses without "mailto:". Publisher's site, game author's mail, graphics author's
 // page and second page, music author's mail.
 const std::array<std::string_view, CREDITS_LINES>& CreditsLinkButtonLabels();
+
+// The context choice's texts beside Friends and Custom: each catalogue's one-line description,
+// the packs' names, the Spicy pack's question with its answers, and the switch that mixes the
+// group's own sentences into a built-in catalogue.
+struct ContextChoiceTexts {
+  std::string_view friendsDescriptionLabel;
+  std::string_view customDescriptionLabel;
+  std::string_view icebreakersBtnLabel;
+  std::string_view icebreakersDescriptionLabel;
+  std::string_view couplesBtnLabel;
+  std::string_view couplesDescriptionLabel;
+  std::string_view spicyBtnLabel;
+  std::string_view spicyDescriptionLabel;
+  std::string_view adultsQuestionLabel;
+  std::string_view adultsYesBtnLabel;
+  std::string_view adultsNoBtnLabel;
+  std::string_view addOursBtnLabel;
+};
+
+const ContextChoiceTexts& ContextChoiceTextsFor(Language language);

@@ -1,25 +1,44 @@
 #include "data/SentenceDraw.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/GameSettings.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "gui/TextLayout.h"
 
 namespace {
 
-// How one kind of sentence reaches its lists in the store.
+// How one kind of sentence of one catalogue reaches its lists in the store.
 struct DrawLists {
-  std::string (*loadCustom)();
-  std::string (*loadToHide)();
-  void (*saveToHide)(std::string_view);
+  bool dare;
+  int32_t context;
   std::string_view kind;  // for the log
+
+  std::string LoadToHide() const {
+    if (context == GameSettings::FRIENDS_CONTEXT) {
+      return dare ? GameSettings::LoadFriendsDareToHide() : GameSettings::LoadFriendsTruthToHide();
+    }
+    return dare ? GameSettings::LoadPackDareToHide(context) : GameSettings::LoadPackTruthToHide(context);
+  }
+  void SaveToHide(std::string_view list) const {
+    if (context == GameSettings::FRIENDS_CONTEXT) {
+      dare ? GameSettings::SaveFriendsDareToHide(list) : GameSettings::SaveFriendsTruthToHide(list);
+    } else {
+      dare ? GameSettings::SavePackDareToHide(context, list) : GameSettings::SavePackTruthToHide(context, list);
+    }
+  }
+  std::string LoadShown() const {
+    return dare ? GameSettings::LoadMixDaresShown(context) : GameSettings::LoadMixTruthsShown(context);
+  }
+  void SaveShown(std::string_view shown) const {
+    dare ? GameSettings::SaveMixDaresShown(context, shown) : GameSettings::SaveMixTruthsShown(context, shown);
+  }
+  std::string LoadCustom() const { return dare ? GameSettings::LoadDares() : GameSettings::LoadTruths(); }
 };
 
-constexpr DrawLists DARE_LISTS = {&GameSettings::LoadDares, &GameSettings::LoadFriendsDareToHide,
-                                  &GameSettings::SaveFriendsDareToHide, "dare"};
-constexpr DrawLists TRUTH_LISTS = {&GameSettings::LoadTruths, &GameSettings::LoadFriendsTruthToHide,
-                                   &GameSettings::SaveFriendsTruthToHide, "truth"};
+DrawLists ListsOf(bool dare, int32_t context) { return {dare, context, dare ? "dare" : "truth"}; }
 
 // A plain decimal position: digits only, no sign, no blanks.
 bool ParsePosition(std::string_view piece, size_t& position) {
@@ -40,30 +59,41 @@ bool RemoveShown(const std::vector<std::string_view>& pieces, SentenceTable& wor
   return true;
 }
 
+// Appends position p to the no-repeat list: "NULL" becomes p, any other list gets "," and p.
+void AppendPosition(const DrawLists& lists, int32_t p) {
+  std::string now = lists.LoadToHide();
+  lists.SaveToHide(now == GameSettings::NO_REPEAT_EMPTY ? std::to_string(p) : now + "," + std::to_string(p));
+}
+
+// A list written by other means must not stop the game: it is told once and started afresh.
+void ReportInvalidList(const DrawLists& lists, const std::string& stored, std::string_view outcome) {
+  engine::Log::Info("The " + std::string(GameSettings::CatalogueName(lists.context)) + " " + std::string(lists.kind) +
+                    " list " + engine::Log::Quoted(stored) + " is not a valid no-repeat list; " + std::string(outcome));
+  lists.SaveToHide(GameSettings::NO_REPEAT_EMPTY);
+}
+
 std::string FriendsDraw(const SentenceTable& table, const DrawLists& lists) {
+  // A pack whose table was not written into this build has nothing to show.
+  if (table.empty()) return "";
   SentenceTable working = table;
-  std::string stored = lists.loadToHide();
+  std::string stored = lists.LoadToHide();
   if (stored != GameSettings::NO_REPEAT_EMPTY) {
     std::vector<std::string_view> pieces = SplitList(stored, ',');
     if (pieces.size() == table.size()) {
       // Every sentence has been shown: a new cycle begins with the whole table.
-      lists.saveToHide(GameSettings::NO_REPEAT_EMPTY);
+      lists.SaveToHide(GameSettings::NO_REPEAT_EMPTY);
     } else if (!RemoveShown(pieces, working)) {
-      // A list written by other means must not stop the game: start a fresh cycle instead.
-      engine::Log::Info("The Friends " + std::string(lists.kind) + " list " + engine::Log::Quoted(stored) +
-                        " is not a valid no-repeat list; a new cycle starts");
+      ReportInvalidList(lists, stored, "a new cycle starts");
       working = table;
-      lists.saveToHide(GameSettings::NO_REPEAT_EMPTY);
     }
   }
   auto p = engine::Random::Range(0, static_cast<int32_t>(working.size()));
-  std::string now = lists.loadToHide();
-  lists.saveToHide(now == GameSettings::NO_REPEAT_EMPTY ? std::to_string(p) : now + "," + std::to_string(p));
+  AppendPosition(lists, p);
   return working[static_cast<size_t>(p)];
 }
 
 std::string CustomDraw(const DrawLists& lists, std::string_view shown) {
-  std::string list = lists.loadCustom();
+  std::string list = lists.LoadCustom();
   std::vector<std::string_view> pieces = SplitList(list, SENTENCE_SEPARATOR);
   if (!shown.empty()) {
     std::vector<std::string_view> others;
@@ -76,10 +106,95 @@ std::string CustomDraw(const DrawLists& lists, std::string_view shown) {
   return std::string(pieces[static_cast<size_t>(r)]);
 }
 
-std::string Draw(const SentenceTable& table, int32_t context, const DrawLists& lists, std::string_view shown) {
-  if (context == GameSettings::FRIENDS_CONTEXT) return FriendsDraw(table, lists);
+// The group's own sentences of one kind, as a mix draws them: blank pieces left out, and a
+// sentence typed twice counted once, since a mix tells its sentences apart by their text.
+std::vector<std::string> OurSentences(const std::string& list) {
+  std::vector<std::string> ours;
+  for (std::string_view piece : SplitList(list, SENTENCE_SEPARATOR)) {
+    if (gui::text::IsBlank(piece)) continue;
+    if (std::find(ours.begin(), ours.end(), piece) == ours.end()) ours.emplace_back(piece);
+  }
+  return ours;
+}
+
+// A built-in table with the group's own sentences mixed in: one cycle over both, in which no
+// sentence comes back before every one of the mix has been shown.
+// The table's part keeps the catalogue's no-repeat list, positions as the Friends draw writes
+// them, so a mixed game and a plain one share what the table has shown. The group's part is
+// kept by text, not by position, since the group adds and deletes sentences between draws: the
+// mix list holds the sentence shown last (of either part), then each of the group's sentences
+// shown in this cycle, all joined by SENTENCE_SEPARATOR, which no sentence holds. A sentence
+// added mid-cycle is simply not shown yet; a deleted one leaves the list at the next draw.
+// The sentence shown last is never drawn next while another one is left, so neither a
+// change of the group's list nor the start of a new cycle shows one twice in a row.
+std::string MixedDraw(const SentenceTable& table, const std::vector<std::string>& ours, const DrawLists& lists) {
+  SentenceTable working = table;
+  std::string stored = lists.LoadToHide();
+  if (stored != GameSettings::NO_REPEAT_EMPTY && !RemoveShown(SplitList(stored, ','), working)) {
+    ReportInvalidList(lists, stored, "its table starts again");
+    working = table;
+  }
+
+  std::string last;
+  std::vector<std::string> shownOurs;
+  if (std::string shown = lists.LoadShown(); !shown.empty()) {
+    std::vector<std::string_view> pieces = SplitList(shown, SENTENCE_SEPARATOR);
+    last = pieces.front();
+    // Only those still in the group's list: a deleted sentence leaves the record.
+    for (size_t k = 1; k < pieces.size(); ++k) {
+      if (std::find(ours.begin(), ours.end(), pieces[k]) != ours.end()) shownOurs.emplace_back(pieces[k]);
+    }
+  }
+  std::vector<std::string> left;
+  for (const std::string& o : ours) {
+    if (std::find(shownOurs.begin(), shownOurs.end(), o) == shownOurs.end()) left.push_back(o);
+  }
+  if (working.empty() && left.empty()) {
+    // The whole mix has been shown: a new cycle begins with all of it.
+    working = table;
+    lists.SaveToHide(GameSettings::NO_REPEAT_EMPTY);
+    shownOurs.clear();
+    left = ours;
+  }
+
+  std::vector<size_t> fromTable, fromOurs;
+  for (size_t i = 0; i < working.size(); ++i) {
+    if (working[i] != last) fromTable.push_back(i);
+  }
+  for (size_t i = 0; i < left.size(); ++i) {
+    if (left[i] != last) fromOurs.push_back(i);
+  }
+  if (fromTable.empty() && fromOurs.empty()) {
+    // The sentence shown last is all the mix has left.
+    for (size_t i = 0; i < working.size(); ++i) fromTable.push_back(i);
+    for (size_t i = 0; i < left.size(); ++i) fromOurs.push_back(i);
+  }
+
+  auto r = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(fromTable.size() + fromOurs.size())));
+  std::string sentence;
+  if (r < fromTable.size()) {
+    size_t p = fromTable[r];
+    sentence = working[p];
+    AppendPosition(lists, static_cast<int32_t>(p));
+  } else {
+    sentence = left[fromOurs[r - fromTable.size()]];
+    shownOurs.push_back(sentence);
+  }
+  std::string record = sentence;
+  for (const std::string& o : shownOurs) record += SENTENCE_SEPARATOR + o;
+  lists.SaveShown(record);
+  return sentence;
+}
+
+std::string Draw(const SentenceTable& table, int32_t context, bool dare, std::string_view shown) {
+  DrawLists lists = ListsOf(dare, context);
   if (context == GameSettings::CUSTOM_CONTEXT) return CustomDraw(lists, shown);
-  return "";
+  if (!GameSettings::IsBuiltInContext(context)) return "";
+  if (GameSettings::LoadAddOurSentences()) {
+    std::vector<std::string> ours = OurSentences(lists.LoadCustom());
+    if (!ours.empty()) return MixedDraw(table, ours, lists);
+  }
+  return FriendsDraw(table, lists);
 }
 
 }  // namespace
@@ -103,9 +218,9 @@ SentenceTable SplitSentenceTable(std::string_view text) {
 }
 
 std::string DrawDare(const SentenceTable& table, int32_t context, std::string_view shown) {
-  return Draw(table, context, DARE_LISTS, shown);
+  return Draw(table, context, true, shown);
 }
 
 std::string DrawTruth(const SentenceTable& table, int32_t context, std::string_view shown) {
-  return Draw(table, context, TRUTH_LISTS, shown);
+  return Draw(table, context, false, shown);
 }

@@ -5,6 +5,9 @@
 // shown. The cycle lives in the store only, as a no-repeat list: "NULL" or positions joined by
 // ",", each a position in the table as already shortened by the removals before it.
 // Custom (context 2): a random piece of the group's list, sentences joined by SENTENCE_SEPARATOR.
+// The packs (contexts 3 to 5) are drawn as Friends is, each with no-repeat lists of its own.
+// With "Add Our Sentences" on, Friends and the packs mix the group's own sentences into their
+// cycle (MixedDraw in SentenceDraw.cpp).
 
 #include <cstdint>
 #include <string>
@@ -22,8 +25,8 @@ std::vector<std::string_view> SplitList(std::string_view text, char separator);
 // Splits a compiled-in table text into its lines; the final line break ends the last line.
 SentenceTable SplitSentenceTable(std::string_view text);
 
-// GetDare and GetTruth of a catalogue whose Friends table is `table`. Any context other than 1
-// or 2 gives the empty text and touches nothing. The custom draw skips `shown` when the list
-// holds another sentence (the Friends draw never repeats within its cycle anyway).
+// GetDare and GetTruth of a catalogue whose table for `context` is `table` (unused by Custom).
+// Any context other than 1 to 5 gives the empty text and touches nothing. The custom draw skips
+// `shown` when the list holds another sentence (the built-in draws never repeat within a cycle).
 std::string DrawDare(const SentenceTable& table, int32_t context, std::string_view shown = {});
 std::string DrawTruth(const SentenceTable& table, int32_t context, std::string_view shown = {});

@@ -74,6 +74,7 @@ void MainMenu::Localization() {
   creditsLabel.assign(t.creditsLabel.begin(), t.creditsLabel.end());
   const auto& links = CreditsLinkButtonLabels();
   creditsLinkButtonLabel.assign(links.begin(), links.end());
+  ContextChoiceLocalization();
 }
 
 void MainMenu::OnFirstFrame() {
@@ -82,6 +83,7 @@ void MainMenu::OnFirstFrame() {
   GameSettings::CheckGameVersion();
   MainMenuSpriteRectPositionAndSize();
   MenuButtonsSpriteRectPositionAndSize();
+  ContextChoiceSpriteRectPositionAndSize();
   CreditsSpriteRectPositionAndSize();
   DeleteSentenceSpriteRectPositionAndSize();
   InsertSentencesSpriteRectPositionAndSize();
@@ -106,6 +108,9 @@ void MainMenu::OnFrame() {
       Utility::Quit();
     } else if (showCreditsWindow) {
       showCreditsWindow = false;
+    } else if (showAdultsQuestionWindow) {
+      // Back to the context choice, nothing stored.
+      showAdultsQuestionWindow = false;
     } else if (showChooseContextMenuButtons) {
       showChooseContextMenuButtons = false;
     } else if (showPlayerNamesWindow) {
@@ -127,6 +132,8 @@ void MainMenu::OnFrame() {
   // With the flags as the back key left them.
   if (TitleMenuShown()) MainMenuSpriteRectPositionAndSize();
   if (showChooseContextMenuButtons || showChoosePeopleMenuButtons) MenuButtonsSpriteRectPositionAndSize();
+  if (showChooseContextMenuButtons) ContextChoiceSpriteRectPositionAndSize();
+  if (showAdultsQuestionWindow) AdultsQuestionSpriteRectPositionAndSize();
   if (showCreditsWindow) CreditsSpriteRectPositionAndSize();
   if (showDeleteSentenceWindow) DeleteSentenceSpriteRectPositionAndSize();
   if (showInsertSentencesWindow) InsertSentencesSpriteRectPositionAndSize();
@@ -138,7 +145,8 @@ void MainMenu::OnFrame() {
 void MainMenu::OnGuiPass() {
   CustomStyles();
   if (TitleMenuShown()) MainMenuButtons();
-  if (showChooseContextMenuButtons) ChooseContextMenuButtons();
+  // The Spicy question stands in place of the context choice, as the names window does.
+  if (showChooseContextMenuButtons && !showAdultsQuestionWindow) ChooseContextMenuButtons();
   // The names window covers the player choice, as the editor covers the title menu.
   if (showChoosePeopleMenuButtons && !showPlayerNamesWindow) ChoosePeopleMenuButtons();
 
@@ -166,6 +174,11 @@ void MainMenu::OnGuiPass() {
   if (showPlayerNamesWindow) {
     playerNamesWindowRect = gui::Window(
         PLAYER_NAMES_WINDOW_ID, playerNamesWindowRect, [this](int id) { PlayerNamesWindow(id); }, "", gameSkin.box);
+  }
+  if (showAdultsQuestionWindow) {
+    adultsQuestionWindowRect = gui::Window(
+        ADULTS_QUESTION_WINDOW_ID, adultsQuestionWindowRect, [this](int id) { AdultsQuestionWindow(id); }, "",
+        gameSkin.window);
   }
 }
 
@@ -241,6 +254,7 @@ void MainMenu::ChooseContextMenuButtons() {
     PlayClip(AudioManager::BUTTON_SOUND);
     showChooseContextMenuButtons = false;
   }
+  ChoosePackButtons();
 }
 
 // --- Player choice ---------------------------------------------------------------------------------

@@ -13,14 +13,17 @@
 //   Editor             -             -            -       -          x               -
 //   Delete question    -             -            -       -          x               x
 //
-// Over the player choice, the players' names window (showPlayerNamesWindow) may be open.
+// Over the player choice, the players' names window (showPlayerNamesWindow) may be open; in
+// place of the context choice, the Spicy pack's question (showAdultsQuestionWindow).
 // The back key walks back one state at a time and quits from the title menu. Nothing is kept
 // across scene loads: what outlives the screen goes through GameSettings.
 //
 // Sections: lifecycle and flow (MainMenu.cpp); layout (MenuLayout.cpp); styles
 // (MenuStyles.cpp); credits (MenuCredits.cpp); editor, delete question, invitation and the
-// rewarded video (MenuEditor.cpp); the players' names window (MenuPlayerNames.cpp).
+// rewarded video (MenuEditor.cpp); the players' names window (MenuPlayerNames.cpp); the
+// context choice's packs, descriptions, switch and Spicy question (MenuContextChoice.cpp).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +44,7 @@ class MainMenu : public engine::Component {
   static constexpr int32_t DELETE_SENTENCE_WINDOW_ID = 3;
   static constexpr int32_t GOTO_INSERT_SENTENCES_WINDOW_ID = 4;
   static constexpr int32_t PLAYER_NAMES_WINDOW_ID = 5;
+  static constexpr int32_t ADULTS_QUESTION_WINDOW_ID = 6;
   // Avatar slots of the player choice; a stored mask is walked no further than this.
   static constexpr size_t MAX_PLAYERS = GameSettings::PLAYER_SLOTS;
   // The fewest players a game keeps: a tap never removes a player below it.
@@ -163,6 +167,25 @@ class MainMenu : public engine::Component {
   void EveryoneOnceSwitch();
   void TileNames();
 
+  // The context choice beside Friends and Custom: the packs in context order (element k is
+  // context 3 + k), a description under every catalogue, and the switch "Add Our Sentences".
+  static constexpr size_t PACK_COUNT = GameSettings::PACK_CONTEXTS.size();
+  void ContextChoiceLocalization();
+  void ChoosePackButtons();
+  // From the frame step while the context choice is shown: after MenuButtons..., whose
+  // Friends and Custom rectangles it keeps on a landscape screen and moves on a portrait one.
+  void ContextChoiceSpriteRectPositionAndSize();
+  void AdultsQuestionSpriteRectPositionAndSize();
+  void AdultsQuestionWindow(int id);
+  std::array<gui::Rect, PACK_COUNT> packBtnRect, packDescriptionRect;
+  gui::Rect friendsDescriptionRect, customDescriptionRect, addOursBtnRect, addOursMarkRect;
+  std::array<std::string, PACK_COUNT> packBtnLabel, packDescriptionLabel;
+  std::string friendsDescriptionLabel, customDescriptionLabel, addOursBtnLabel;
+  gui::Rect adultsQuestionWindowRect, adultsQuestionBoxRect, adultsQuestionLabelRect, adultsYesBtnRect, adultsNoBtnRect;
+  bool showAdultsQuestionWindow = false;
+  std::string adultsQuestionLabel, adultsYesBtnLabel, adultsNoBtnLabel;
+  gui::Style descriptionLabelStyle;
+
   // gui::Button and gui::Label, with the font made smaller where the text would not fit the
   // rectangle (a word never breaks in two): the style's size is the largest a text is drawn at.
   // `room`, where given, is the space the text may take, from the rectangle's corner.
@@ -196,6 +219,10 @@ class MainMenu : public engine::Component {
   // When the names shown came from a failed read: the store read again, its names in the slots
   // left empty.
   void RereadNames(GameSettings::PlayerNames& names);
+  // Stores `context` and goes on to the player choice.
+  void ChooseContext(int32_t context);
+  // A description, centred on a panel of the skin's box.
+  void Description(gui::Rect rect, const std::string& text);
 
   // The video's result may come after this screen is gone (a scene load during the video):
   // the callback holds this weakly and then does nothing.

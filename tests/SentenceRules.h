@@ -1,0 +1,164 @@
+#pragma once
+// The rules every sentence table keeps, as functions any table can go through: each returns
+// the faults it finds, one text per fault, so a test can list every bad line at once.
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/GameSentence.h"
+#include "data/SentenceDraw.h"
+#include "engine/Engine.h"
+#include "game/GameGUI.h"
+#include "gui/TextLayout.h"
+#include "scenes/Skins.h"
+
+namespace sentence_rules {
+
+// The longest a sentence may be, in code points, and the most lines it takes in the sentence
+// box of the game screen at 800 x 480.
+inline constexpr size_t MAX_CODE_POINTS = 132;
+inline constexpr size_t MAX_BOX_LINES = 3;
+
+inline size_t CodePoints(const std::string& text) {
+  size_t count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+// The file behind a table: one sentence a line, each line ended by '\n', no blank line.
+inline std::vector<std::string> FileShapeFaults(const std::string& text, size_t size) {
+  std::vector<std::string> faults;
+  if (text.empty() || text.back() != '\n') faults.push_back("the last line has no newline");
+  size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  if (lines != size) faults.push_back(std::to_string(lines) + " lines instead of " + std::to_string(size));
+  if (text.find("\n\n") != std::string::npos || text.rfind('\n', 0) == 0) faults.push_back("a blank line");
+  if (text.find('\r') != std::string::npos) faults.push_back("a CR line ending");
+  return faults;
+}
+
+// One sentence: a single line inside its table's length range, free of the list separator "|"
+// (a stored list splits on it) and of stray blanks at its ends.
+inline std::vector<std::string> SentenceFaults(const std::string& s, size_t minLength, size_t maxLength) {
+  std::vector<std::string> faults;
+  size_t length = CodePoints(s);
+  if (length < minLength || length > maxLength) {
+    faults.push_back(std::to_string(length) + " characters, outside " + std::to_string(minLength) + " to " +
+                     std::to_string(maxLength));
+  }
+  if (s.find('|') != std::string::npos) faults.push_back("holds \"|\"");
+  if (s.find_first_of("\n\r\t") != std::string::npos) faults.push_back("more than one line, or a tab");
+  if (!s.empty() && (s.front() == ' ' || s.back() == ' ')) faults.push_back("starts or ends with a space");
+  if (s.find("  ") != std::string::npos) faults.push_back("two spaces in a row");
+  return faults;
+}
+
+// French puts a no-break space before ? ! ; : and inside guillemets, so that the mark never wraps
+// onto a line of its own. A pack picks one of the two no-break spaces and uses it everywhere.
+inline constexpr std::string_view NARROW_NO_BREAK = "\u202f";
+inline constexpr std::string_view NO_BREAK = "\u00a0";
+
+inline std::vector<std::string> FrenchSpacingFaults(const std::string& s, std::string_view space) {
+  std::vector<std::string> faults;
+  auto spaced_before = [&](size_t i) {
+    return i >= space.size() && s.compare(i - space.size(), space.size(), space) == 0;
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    // "?!" and "!!" take one space, before the first mark.
+    if ((c == '?' || c == '!' || c == ';' || c == ':') && i > 0 && s[i - 1] != '?' && s[i - 1] != '!' &&
+        !spaced_before(i)) {
+      faults.push_back(std::string("no no-break space before '") + c + "'");
+    }
+  }
+  for (size_t at = s.find("\u00ab"); at != std::string::npos; at = s.find("\u00ab", at + 1)) {
+    if (s.compare(at + std::string_view("\u00ab").size(), space.size(), space) != 0) {
+      faults.push_back("no no-break space after the opening guillemet");
+    }
+  }
+  for (size_t at = s.find("\u00bb"); at != std::string::npos; at = s.find("\u00bb", at + 1)) {
+    if (!spaced_before(at)) faults.push_back("no no-break space before the closing guillemet");
+  }
+  std::string_view other = space == NARROW_NO_BREAK ? NO_BREAK : NARROW_NO_BREAK;
+  if (s.find(other) != std::string::npos) faults.push_back("the other no-break space, against the pack's choice");
+  return faults;
+}
+
+inline std::string Listed(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += "\n  " + fault;
+  return text;
+}
+
+struct NamedTable {
+  std::string name;
+  const SentenceTable* table;
+};
+
+// Every sentence that occurs twice, within one table or across two: "sentence: a and b".
+inline std::vector<std::string> DuplicateFaults(const std::vector<NamedTable>& tables) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::string> seen;
+  for (const NamedTable& t : tables) {
+    for (const std::string& s : *t.table) {
+      auto [it, fresh] = seen.emplace(s, t.name);
+      if (!fresh) faults.push_back('"' + s + "\" is in " + it->second + " and in " + t.name);
+    }
+  }
+  return faults;
+}
+
+// Each pack's two tables in each language, as the catalogues hold them.
+struct PackTable {
+  std::string file;  // under src/data/sentences
+  Language language;
+  const SentenceTable* table;
+};
+
+inline std::vector<PackTable> PackTables() {
+  const std::pair<Language, const char*> languages[] = {
+      {Language::Italian, "it"}, {Language::French, "fr"}, {Language::English, "en"}};
+  std::vector<PackTable> tables;
+  for (auto [language, code] : languages) {
+    for (int32_t context : GameSettings::PACK_CONTEXTS) {
+      std::string pack(GameSettings::CatalogueName(context));
+      for (char& c : pack) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (bool dare : {true, false}) {
+        tables.push_back({std::string(code) + "/" + pack + (dare ? "-dares.txt" : "-truths.txt"), language,
+                          &PackSentences(language, context, dare)});
+      }
+    }
+  }
+  return tables;
+}
+
+// The game screen's sentence box, laid out as the game lays it out, with the metrics of the
+// backend installed when it is made, whose screen must be 800 x 480.
+class SentenceBox {
+ public:
+  SentenceBox() {
+    // One frame, so that the engine knows the screen's size.
+    engine::Engine::RunFrame();
+    game_.gameSkin = GameSkin();
+    game_.SpriteRectPositionAndSize();
+    game_.CustomStyles();
+    metrics_ = gui::text::Metrics::Of(game_.gameLabelStyle);
+    content_ = gui::text::ContentBox(game_.sentenceBoxRect, game_.gameLabelStyle);
+  }
+  // The lines `sentence` takes in the box.
+  size_t Lines(const std::string& sentence) {
+    gui::text::Place(sentence, game_.gameLabelStyle, metrics_, content_, lines_);
+    return lines_.size();
+  }
+
+ private:
+  GameGUI game_;
+  gui::text::Metrics metrics_;
+  gui::Rect content_;
+  std::vector<gui::text::PlacedLine> lines_;
+};
+
+}  // namespace sentence_rules
