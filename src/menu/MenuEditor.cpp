@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CustomList.h"
 #include "data/GameSettings.h"
 #include "data/SentenceDraw.h"
 #include "engine/Log.h"
@@ -20,28 +21,6 @@
 namespace {
 
 constexpr char SEPARATOR = SENTENCE_SEPARATOR;
-
-// The items of a stored list, in order; the empty text gives one empty item.
-std::vector<std::string> Split(const std::string& list) {
-  std::vector<std::string> items;
-  for (std::string_view item : SplitList(list, SEPARATOR)) items.emplace_back(item);
-  return items;
-}
-
-// The first item alone, each further one preceded by the separator; none gives the empty text.
-std::string Joined(const std::vector<std::string>& items) {
-  std::string list;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) list += SEPARATOR;
-    list += items[i];
-  }
-  return list;
-}
-
-// The list `stored` with `sentence` appended.
-std::string Appended(const std::string& stored, const std::string& sentence) {
-  return stored.empty() ? sentence : stored + SEPARATOR + sentence;
-}
 
 }  // namespace
 
@@ -115,7 +94,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     }
     FitLabel(newSentenceLabelRect, insertDareLabel, gameLabelStyle);
     if (FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) && saveCounts()) {
-      saved(GameSettings::SaveDares(Appended(GameSettings::LoadDares(), newSentence)));
+      saved(GameSettings::SaveDares(CustomList::Appended(GameSettings::LoadDares(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadDares());
   } else if (customizeDaresOrTruths == "T") {
@@ -126,7 +105,7 @@ void MainMenu::InsertSentencesWindow(int id) {
     FitLabel(truthTabRect, customizeTruthTabLabel, rectButtonStyle);
     FitLabel(newSentenceLabelRect, insertTruthLabel, gameLabelStyle);
     if (FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) && saveCounts()) {
-      saved(GameSettings::SaveTruths(Appended(GameSettings::LoadTruths(), newSentence)));
+      saved(GameSettings::SaveTruths(CustomList::Appended(GameSettings::LoadTruths(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadTruths());
   }
@@ -166,7 +145,9 @@ void MainMenu::InsertSentencesWindow(int id) {
 // in every pass.
 void MainMenu::ShowSavedSentences(std::string stored) {
   if (stored == savedSentenceList && !savedSentence.empty()) return;
-  savedSentence = Split(stored);
+  savedSentence = CustomList::Split(stored);
+  // The editor shows the empty list as one empty item, as it always has.
+  if (savedSentence.empty()) savedSentence.emplace_back();
   savedSentenceList = std::move(stored);
   // Never the version of an earlier list, not even one of a menu gone since: the toolkit keeps
   // the rows' heights by it.
@@ -189,9 +170,7 @@ void MainMenu::DeleteSentenceWindow(int id) {
   gui::Box(deleteSentenceBoxRect, "", gameSkin.box);
   FitLabel(deleteSentenceLabelRect, deleteQuestionLabel + savedSentence[index], gameLabelStyle);
   if (FitButton(deleteSentenceOkBtnRect, yesBtnLabel, rectButtonStyle)) {
-    std::vector<std::string> kept = savedSentence;
-    kept.erase(kept.begin() + deleteSentenceIndex);
-    std::string rest = Joined(kept);
+    std::string rest = CustomList::Removed(savedSentenceList, index);
     bool written = true;
     if (customizeDaresOrTruths == "D") {
       written = GameSettings::SaveDares(rest);
