@@ -39,4 +39,12 @@ void Device::SetActivityIndicatorStyle(IndicatorStyle) {}
 
 void Device::StartActivityIndicator() { Platform::Backend().StartActivityIndicator(); }
 
+platform::QrModules Device::QrCode(std::string_view text) { return Platform::Backend().QrCode(text); }
+
+std::string Device::ExportFile(std::string_view fileName, std::string_view content) {
+  std::string where = Platform::Backend().ExportFile(fileName, content);
+  if (where.empty()) Log::Error("The file \"" + std::string(fileName) + "\" could not be written");
+  return where;
+}
+
 }  // namespace engine

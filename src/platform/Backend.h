@@ -18,6 +18,13 @@ namespace platform {
 
 enum class LogLevel { Info, Error };
 
+// A QR code's modules, row by row from the top left; `size` modules a side, without the quiet
+// zone. Empty (size 0) when the text does not fit a code.
+struct QrModules {
+  int size = 0;
+  std::vector<bool> dark;
+};
+
 struct ScreenSize {
   int width = 0;
   int height = 0;
@@ -73,6 +80,17 @@ class Backend {
   virtual void SetNeverSleep(bool neverSleep) = 0;
   // The large activity indicator, over the scene; it goes when the next scene is shown.
   virtual void StartActivityIndicator() = 0;
+  // The QR code of `text` (binary mode, low error correction: the most a code carries).
+  virtual QrModules QrCode(std::string_view text) {
+    (void)text;
+    return {};
+  }
+  // Writes `content` as the file `fileName` (a plain name, never a path) where the user keeps
+  // documents. The file's full path, or "" when it could not be written.
+  virtual std::string ExportFile(std::string_view fileName, std::string_view content) {
+    (void)fileName, (void)content;
+    return "";
+  }
   // A text area has keyboard focus (the desktop turns text input on, a phone its keyboard).
   virtual void SetTextInput(bool active) { (void)active; }
 

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "platform/share/QrEncode.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -65,6 +67,13 @@ void HeadlessBackend::WriteLog(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::Error ? "error" : "info", static_cast<int>(line.size()),
                  line.data());
   }
+}
+
+QrModules HeadlessBackend::QrCode(std::string_view text) { return share::QrEncode(text); }
+
+std::string HeadlessBackend::ExportFile(std::string_view fileName, std::string_view content) {
+  exports_.emplace_back(fileName, content);
+  return "Documents/" + std::string(fileName);
 }
 
 }  // namespace platform::headless

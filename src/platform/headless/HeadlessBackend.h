@@ -52,6 +52,9 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   void SetNeverSleep(bool neverSleep) override { neverSleep_ = neverSleep; }
   void StartActivityIndicator() override { indicatorStarted_ = indicatorShowing_ = true; }
   void SetTextInput(bool active) override { textInput_ = active; }
+  QrModules QrCode(std::string_view text) override;
+  // Kept in memory (Exports()): a scripted run writes nothing into the user's documents.
+  std::string ExportFile(std::string_view fileName, std::string_view content) override;
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }
@@ -67,6 +70,8 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   const std::vector<LogLine>& LogLines() const override { return log_; }
   const std::vector<SoundPlayed>& Sounds() const override { return sounds_; }
   const std::vector<std::string>& Links() const override { return links_; }
+  // The exported files by name, in the order they were written.
+  const std::vector<std::pair<std::string, std::string>>& Exports() const { return exports_; }
   const DrawList& LastDrawList() const { return lastDrawList_; }
   bool NeverSleep() const { return neverSleep_; }
   bool IndicatorStarted() const override { return indicatorStarted_; }
@@ -88,6 +93,7 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   std::vector<LogLine> log_;
   std::vector<SoundPlayed> sounds_;
   std::vector<std::string> links_;
+  std::vector<std::pair<std::string, std::string>> exports_;
   bool quit_ = false;
   bool neverSleep_ = false;
   bool indicatorStarted_ = false;

@@ -29,6 +29,8 @@
 
 #include "platform/Backend.h"
 #include "platform/ScriptTarget.h"
+#include "platform/share/Documents.h"
+#include "platform/share/QrEncode.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -93,6 +95,10 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void SetNeverSleep(bool neverSleep) override;
   void StartActivityIndicator() override;
   void SetTextInput(bool active) override;
+  QrModules QrCode(std::string_view text) override { return share::QrEncode(text); }
+  std::string ExportFile(std::string_view fileName, std::string_view content) override {
+    return share::WriteExport(share::DocumentsFolder(), fileName, content);
+  }
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }
