@@ -99,8 +99,14 @@ bool MainMenu::TitleMenuShown() const {
 void MainMenu::OnFrame() {
   // One chain: the first state that holds takes the back key. The delete question comes before
   // the editor so that it closes alone.
+  TakeShared();
   if (engine::Input::BackReleased()) {
-    if (TitleMenuShown()) {
+    // The import question and the share screen stand in front of everything and close first.
+    if (showImportWindow) {
+      showImportWindow = false;
+    } else if (showShareWindow) {
+      showShareWindow = false;
+    } else if (TitleMenuShown()) {
       Utility::Quit();
     } else if (showCreditsWindow) {
       showCreditsWindow = false;
@@ -130,6 +136,8 @@ void MainMenu::OnFrame() {
   if (showInsertSentencesWindow) InsertSentencesSpriteRectPositionAndSize();
   if (showGoToInsertSentencesWindow) GoToInsertSentencesSpriteRectPositionAndSize();
   if (showPlayerNamesWindow) PlayerNamesSpriteRectPositionAndSize();
+  if (showShareWindow) ShareSpriteRectPositionAndSize();
+  if (showImportWindow) ImportSpriteRectPositionAndSize();
 }
 
 void MainMenu::OnGuiPass() {
@@ -163,6 +171,14 @@ void MainMenu::OnGuiPass() {
   if (showPlayerNamesWindow) {
     playerNamesWindowRect = gui::Window(
         PLAYER_NAMES_WINDOW_ID, playerNamesWindowRect, [this](int id) { PlayerNamesWindow(id); }, "", gameSkin.box);
+  }
+  if (showShareWindow) {
+    shareWindowRect = gui::Window(
+        SHARE_WINDOW_ID, shareWindowRect, [this](int id) { ShareWindow(id); }, "", gameSkin.box);
+  }
+  if (showImportWindow) {
+    importWindowRect = gui::Window(
+        IMPORT_WINDOW_ID, importWindowRect, [this](int id) { ImportWindow(id); }, "", gameSkin.window);
   }
 }
 

@@ -87,7 +87,7 @@ void MainMenu::InsertSentencesWindow(int id) {
 
   // The tab switched by a tap shows from the next pass: this one still draws the old tab.
   if (customizeDaresOrTruths == "D") {
-    FitLabel(dareTabRect, customizeDareTabLabel, rectButtonStyle);
+    FitLabel(dareTabRect, customizeDareTabLabel, selectedTabStyle);
     if (FitButton(truthTabRect, customizeTruthTabLabel, rectButtonStyle)) {
       PlayClip(AudioManager::BUTTON_SOUND);
       customizeDaresOrTruths = "T";
@@ -102,7 +102,7 @@ void MainMenu::InsertSentencesWindow(int id) {
       PlayClip(AudioManager::BUTTON_SOUND);
       customizeDaresOrTruths = "D";
     }
-    FitLabel(truthTabRect, customizeTruthTabLabel, rectButtonStyle);
+    FitLabel(truthTabRect, customizeTruthTabLabel, selectedTabStyle);
     FitLabel(newSentenceLabelRect, insertTruthLabel, gameLabelStyle);
     if (FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) && saveCounts()) {
       saved(GameSettings::SaveTruths(CustomList::Appended(GameSettings::LoadTruths(), newSentence)));
@@ -133,11 +133,15 @@ void MainMenu::InsertSentencesWindow(int id) {
   gui::EndScrollView();
   gui::EndArea();
 
-  FitLabel(tapToDeleteLabelRect, showSaveFailedLabel ? saveFailedLabel : tapToDeleteLabel, gameLabelStyle);
+  if (!UndoButton()) {
+    FitLabel(tapToDeleteLabelRect, showSaveFailedLabel ? saveFailedLabel : tapToDeleteLabel, gameLabelStyle);
+  }
+  EditorShareButtons();
 
   if (FitButton(exitInsertSentencesRect, exitBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
     PlayClip(AudioManager::BUTTON_SOUND);
     showInsertSentencesWindow = false;
+    undoUntil = exportStatusUntil = -1.0f;
   }
 }
 
@@ -169,7 +173,8 @@ void MainMenu::DeleteSentenceWindow(int id) {
 
   gui::Box(deleteSentenceBoxRect, "", gameSkin.box);
   FitLabel(deleteSentenceLabelRect, deleteQuestionLabel + savedSentence[index], gameLabelStyle);
-  if (FitButton(deleteSentenceOkBtnRect, yesBtnLabel, rectButtonStyle)) {
+  if (FitButton(deleteSentenceOkBtnRect, yesBtnLabel, destructiveButtonStyle)) {
+    std::string removed = savedSentence[index];
     std::string rest = CustomList::Removed(savedSentenceList, index);
     bool written = true;
     if (customizeDaresOrTruths == "D") {
@@ -182,9 +187,10 @@ void MainMenu::DeleteSentenceWindow(int id) {
     if (written) {
       PlayClip(AudioManager::BUTTON_SOUND);
       showDeleteSentenceWindow = false;
+      RememberDeleted(removed, index);
     }
   }
-  if (FitButton(deleteSentenceNoBtnRect, noBtnLabel, rectButtonStyle)) {
+  if (FitButton(deleteSentenceNoBtnRect, noBtnLabel, safeButtonStyle)) {
     PlayClip(AudioManager::BUTTON_SOUND);
     showDeleteSentenceWindow = false;
   }

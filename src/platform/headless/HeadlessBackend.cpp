@@ -1,11 +1,12 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include "platform/share/QrEncode.h"
-
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/prefs/MemoryPrefStore.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/share/QrEncode.h"
+#endif
 
 namespace platform::headless {
 
@@ -69,7 +70,15 @@ void HeadlessBackend::WriteLog(LogLevel level, std::string_view line) {
   }
 }
 
-QrModules HeadlessBackend::QrCode(std::string_view text) { return share::QrEncode(text); }
+QrModules HeadlessBackend::QrCode(std::string_view text) {
+#ifdef __EMSCRIPTEN__
+  // The web build has no QR encoder of its own (its page's headless runs draw no codes).
+  (void)text;
+  return {};
+#else
+  return share::QrEncode(text);
+#endif
+}
 
 std::string HeadlessBackend::ExportFile(std::string_view fileName, std::string_view content) {
   exports_.emplace_back(fileName, content);
