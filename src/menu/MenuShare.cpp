@@ -25,6 +25,8 @@ namespace {
 
 constexpr gui::Color QR_LIGHT{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr gui::Color QR_DARK{0.0f, 0.0f, 0.0f, 1.0f};
+// The skin's panel colour, opaque: the code stands on a screen of its own, not over the editor.
+constexpr gui::Color PANEL{1.0f, 0.976f, 0.929f, 1.0f};
 constexpr gui::Color SELECTED_TAB_TEXT{1.0f, 0.84f, 0.31f, 1.0f};
 // Light modules a QR reader needs around the code.
 constexpr int QUIET_ZONE = 4;
@@ -56,7 +58,8 @@ void MainMenu::ForgivingStyles() {
 void MainMenu::EditorShareButtons() {
   // On the exit button's row, from the hint's left edge.
   float gap = 0.01f * insertSentencesWindowRect.width;
-  float width = std::min(0.2f * insertSentencesWindowRect.width,
+  bool portrait = IsPortrait(engine::Screen::Width(), engine::Screen::Height());
+  float width = std::min((portrait ? 0.3f : 0.2f) * insertSentencesWindowRect.width,
                          (exitInsertSentencesRect.x - tapToDeleteLabelRect.x - 2.0f * gap) / 2.0f);
   shareBtnRect = {tapToDeleteLabelRect.x, exitInsertSentencesRect.y, width, exitInsertSentencesRect.height};
   exportBtnRect = {shareBtnRect.x + width + gap, shareBtnRect.y, width, shareBtnRect.height};
@@ -176,6 +179,8 @@ void MainMenu::ShareWindow(int id) {
   (void)id;
   const ShareTexts& t = Texts();
   Language language = CurrentLanguage();
+  gui::FillRect({0.0f, 0.0f, shareWindowRect.width, shareWindowRect.height}, PANEL);
+  gui::Box({0.0f, 0.0f, shareWindowRect.width, shareWindowRect.height}, "", gameSkin.box);
   if (shareDares + shareTruths == 0) {
     FitLabel(shareLabelRect, t.nothingLabel, gameLabelStyle);
   } else {
