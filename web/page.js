@@ -330,7 +330,7 @@
 
   // --- Input -------------------------------------------------------------------------------------
   // Event types are the backend's InputType values plus one; key codes are its Key values.
-  const POINTER_DOWN = 1, POINTER_UP = 2, POINTER_MOVE = 3, SCROLL = 4, TEXT = 5, KEY_DOWN = 6, KEY_UP = 7;
+  const POINTER_DOWN = 1, POINTER_UP = 2, POINTER_MOVE = 3, SCROLL = 4, TEXT = 5, KEY_DOWN = 6, KEY_UP = 7, SHARED = 8;
   const KEYS = { Backspace: 1, Delete: 2, Enter: 3, ArrowLeft: 4, ArrowRight: 5, Home: 6, End: 7 };
   const BACK = 9;
   // Far outside any screen: where a cancelled touch lets go, so that it taps nothing.
@@ -373,6 +373,49 @@
     }
   }
 
+  // A link to the page carrying the group's lists in its fragment ("#share=1." and the lists'
+  // text, zlib-compressed and base64url): the browser's own DecompressionStream unpacks it, at
+  // most SHARED_TEXT_BYTES + 1 bytes (the game refuses more), and the game gets the text. What
+  // cannot be unpacked goes to the game as it came, which then says it is damaged. The fragment
+  // leaves the address at once, so a reload does not ask again; no server ever saw it.
+  const SHARED_TEXT_BYTES = 256 * 1024;
+  async function unpackShared(fragment) {
+    const prefix = "#share=1.";
+    if (!fragment.startsWith(prefix)) return fragment;
+    try {
+      const base64 = fragment.slice(prefix.length).replace(/-/g, "+").replace(/_/g, "/");
+      const bytes = Uint8Array.from(atob(base64 + "===".slice((base64.length + 3) % 4)), (c) => c.charCodeAt(0));
+      const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate")).getReader();
+      const parts = [];
+      let total = 0;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        parts.push(value);
+        total += value.length;
+        if (total > SHARED_TEXT_BYTES) {
+          reader.cancel();
+          break;
+        }
+      }
+      const text = new Uint8Array(total);
+      let at = 0;
+      for (const part of parts) text.set(part, (at += part.length) - part.length);
+      // Text that is not UTF-8 goes as the link it came in; an oversized one, cut, as text.
+      return new TextDecoder("utf-8", { fatal: total <= SHARED_TEXT_BYTES }).decode(text);
+    } catch (e) {
+      return fragment;
+    }
+  }
+  async function takeSharedLink() {
+    const fragment = decodeURIComponent(location.hash);
+    if (!fragment.startsWith("#share=")) return;
+    history.replaceState(null, "", location.pathname + location.search);
+    events.push({ type: SHARED, text: await unpackShared(fragment) });
+  }
+  takeSharedLink();
+  window.addEventListener("hashchange", takeSharedLink);
+
   function pushKey(key) {
     events.push({ type: KEY_DOWN, key });
     events.push({ type: KEY_UP, key });
@@ -387,7 +430,8 @@
     backArmed = true;
   }
   window.addEventListener("popstate", () => {
-    if (!backArmed || stopped) return;
+    // A share link opened in this page moves in its history too, and is no back key.
+    if (!backArmed || stopped || location.hash.startsWith("#share=")) return;
     backArmed = false;
     pushKey(BACK);
     armBack();

@@ -82,8 +82,10 @@ ShareProblem Inflated(std::string_view packed, std::string& text) {
   return ShareProblem::Damaged;
 }
 #else
+// The page unpacks a link with the browser's own decompression before the game sees it, and
+// hands over the link as it came only when it could not: such a link is damaged.
 std::string Deflated(std::string_view) { return {}; }
-ShareProblem Inflated(std::string_view, std::string&) { return ShareProblem::Foreign; }
+ShareProblem Inflated(std::string_view, std::string&) { return ShareProblem::Damaged; }
 #endif
 
 std::string_view WithoutLineEnd(std::string_view line) {

@@ -27,7 +27,8 @@ struct SharedReading {
 class ShareFormat {
  public:
 #ifdef __EMSCRIPTEN__
-  // The web page has no zlib of its own yet: links are neither made nor read there.
+  // The web page has no zlib of its own yet: it makes no links (Share and Export are not
+  // offered there) and reads a link's text only as the page unpacked it.
   static constexpr bool AVAILABLE = false;
 #else
   static constexpr bool AVAILABLE = true;

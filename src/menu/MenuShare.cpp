@@ -205,8 +205,7 @@ void MainMenu::TakeShared() {
   std::optional<std::string> shared = engine::Input::TakeShared();
   if (!shared) return;
   Language language = CurrentLanguage();
-  SharedReading reading =
-      ShareFormat::AVAILABLE ? ShareFormat::Read(*shared) : SharedReading{ShareProblem::Foreign, {}};
+  SharedReading reading = ShareFormat::Read(*shared);
   importAsks = false;
   importLists = {};
   if (reading.problem != ShareProblem::None) {

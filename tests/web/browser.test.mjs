@@ -11,6 +11,7 @@ import { accessSync, cpSync, mkdtempSync, readdirSync, readFileSync, renameSync,
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { deflateSync } from "node:zlib";
 import { serve } from "../../web/serve.mjs";
 import { launch } from "./browser.mjs";
 import { describeVisit, firstVisit, PHONE } from "./firstvisit.mjs";
@@ -331,6 +332,59 @@ describe("the editor", () => {
       }));
       await videoToItsEnd(page);
       await waitFor(page, "the saved dare after the reload", button(`1) ${sentence}`));
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("lists shared by link", () => {
+  // Sixty sentences in the game's three languages, with emoji and right-to-left scripts.
+  const templates = [
+    (n) => `Canta ${n} secondi della tua canzone preferita 🎤`,
+    (n) => `Imite un animal pendant ${n} secondes !`,
+    (n) => `Dance like a robot for ${n} seconds 🤖`,
+    (n) => `اقرأ الرسالة رقم ${n} بصوت عالٍ`,
+    (n) => `ספר בדיחה מספר ${n} 😂`,
+  ];
+  const dares = Array.from({ length: 40 }, (_, i) => templates[i % 5](i + 1));
+  const truths = Array.from({ length: 20 }, (_, i) =>
+    [`Qual è il tuo ricordo numero ${i + 1}?`, `Quel est ton secret n° ${i + 1} ?`, `מה החלום ה-${i + 1} שלך? 🌙`][i % 3]);
+  const text = `Dares\n${dares.map((d) => d + "\n").join("")}\nTruths\n${truths.map((t) => t + "\n").join("")}`;
+  const fragment = "#share=1." + deflateSync(Buffer.from(text, "utf8"), { level: 9 }).toString("base64url");
+
+  test("a fresh profile adds them once, in order, after its own, and refuses a damaged link", async () => {
+    const { context, page } = await open(PHONE);
+    const stored = (key) => page.evaluate((k) => localStorage.getItem(k), `vortello/${key}`);
+    try {
+      await page.goto(server.url + QUICK_VIDEO);
+      await loaded(page);
+      await waitScene(page, "Main Menu");
+      // The receiver's own dare, and one of the shared ones already there.
+      await page.evaluate((d) => localStorage.setItem("vortello/Dares", `sMine first|${d}`), dares[3]);
+      await page.evaluate((f) => (location.hash = f), fragment);
+      await waitFor(page, "the import question", (els) =>
+        els.find((e) => e.text === "Add 39 dares and 20 truths to your lists?"));
+      assert.equal(await page.evaluate(() => location.hash), "");
+      await tapButton(page, "YES");
+      await waitFor(page, "the question gone", (els) => !els.some((e) => e.text.startsWith("Add ")));
+      const expected = ["Mine first", dares[3], ...dares.filter((_, i) => i !== 3)];
+      assert.equal(await stored("Dares"), "s" + expected.join("|"));
+      assert.equal(await stored("Thruts"), "s" + truths.join("|"));
+
+      // The same link again: nothing new, nothing doubled.
+      await page.evaluate((f) => (location.hash = f), fragment);
+      await tapButton(page, "OK");
+      assert.equal(await stored("Dares"), "s" + expected.join("|"));
+
+      // A link cut short in the chat it came through.
+      await page.evaluate((f) => (location.hash = f), fragment.slice(0, fragment.length - 30));
+      // Cut inside the packed bytes it is damaged, cut inside a letter of the encoding incomplete.
+      await waitFor(page, "the refusal", (els) =>
+        els.find((e) => /^This link or file is (damaged|incomplete).*Nothing was added\.$/.test(e.text)));
+      await tapButton(page, "OK");
+      assert.equal(await stored("Dares"), "s" + expected.join("|"));
+      assert.equal(await stored("Thruts"), "s" + truths.join("|"));
     } finally {
       await context.close();
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "platform/NineSlice.h"
@@ -35,11 +36,23 @@ EM_JS(void, PageScreen, (int* size), {
 EM_JS(int, PageNextEvent, (float* out, char* text, int capacity), {
   const e = vortelloPage.nextEvent();
   if (!e) return 0;
+  if (e.type === 8) {
+    // Something shared (a link the page was opened with): too long for `text`, it waits for
+    // PageTakeShared, its length in UTF-8 bytes in out[2].
+    globalThis.vortelloSharedText = e.text;
+    HEAPF32[(out >> 2) + 2] = new TextEncoder().encode(e.text).length;
+    return e.type;
+  }
   HEAPF32[out >> 2] = e.x || 0;
   HEAPF32[(out >> 2) + 1] = e.y || 0;
   HEAPF32[(out >> 2) + 2] = e.key || 0;
   stringToUTF8(e.text || "", text, capacity);
   return e.type;
+});
+
+EM_JS(void, PageTakeShared, (char* out, int capacity), {
+  stringToUTF8(globalThis.vortelloSharedText || "", out, capacity);
+  globalThis.vortelloSharedText = null;
 });
 
 EM_JS(void, PageBeginFrame, (), { vortelloPage.beginFrame(); });
@@ -134,7 +147,7 @@ void WebBackend::PollEvents(std::vector<InputEvent>& events) {
   for (;;) {
     int type = PageNextEvent(numbers, text, TEXT_CAPACITY);
     if (type == 0) break;
-    if (type > static_cast<int>(InputType::KeyUp) + 1) continue;
+    if (type > static_cast<int>(InputType::Shared) + 1) continue;
     InputEvent event;
     // The page's type codes are the InputType enumerators' values plus one.
     event.type = static_cast<InputType>(type - 1);
@@ -147,6 +160,14 @@ void WebBackend::PollEvents(std::vector<InputEvent>& events) {
         event.scroll = {0.0f, numbers[2]};
         break;
       case InputType::Text: event.text = text; break;
+      case InputType::Shared: {
+        // At most MAX_SHARED_BYTES + 1 of it: the game refuses a longer one as oversized.
+        size_t length = std::min(static_cast<size_t>(numbers[2]), MAX_SHARED_BYTES + 1);
+        event.text.assign(length + 1, '\0');
+        PageTakeShared(event.text.data(), static_cast<int>(event.text.size()));
+        event.text.resize(std::strlen(event.text.c_str()));
+        break;
+      }
       case InputType::KeyDown:
       case InputType::KeyUp:
         event.key = KeyOf(numbers[2]);
