@@ -64,6 +64,10 @@ TEST_F(SharedListsTest, TextAndLinkCarryEverySentenceInOrder) {
   EXPECT_EQ(reading.lists.dares, lists.dares);
   EXPECT_EQ(reading.lists.truths, lists.truths);
   EXPECT_EQ(reading.lists.names, lists.names);
+  // Lists longer than one stored block (64 KiB) of the web's links.
+  SharedLists big;
+  for (int i = 0; i < 3000; ++i) big.dares.push_back("Dare number " + std::to_string(i) + " of a long night");
+  EXPECT_EQ(ShareFormat::Read(ShareFormat::StoredLink("https://x/", big)).lists.dares, big.dares);
   // A sentence reading like a heading stays a sentence: headings only follow an empty line.
   lists.dares = {"Truths", "Names"};
   EXPECT_EQ(ShareFormat::Read(ShareFormat::Text(lists)).lists.dares, lists.dares);

@@ -728,6 +728,40 @@
     },
 
     language,
+    // The QR code of a share link (its modules row by row, "1" dark), from the encoder bundled
+    // before this script; null when the text fits no code.
+    qrCode(text) {
+      try {
+        const code = qrcode(0, "L");
+        code.addData(text, "Byte");
+        code.make();
+        const size = code.getModuleCount();
+        let bits = "";
+        for (let row = 0; row < size; row++) for (let col = 0; col < size; col++) bits += code.isDark(row, col) ? "1" : "0";
+        return bits;
+      } catch (e) {
+        return null;
+      }
+    },
+    // An exported list: a download of a UTF-8 text file.
+    download(name, text) {
+      try {
+        const url = URL.createObjectURL(new Blob([text], { type: "text/plain;charset=utf-8" }));
+        const link = document.createElement("a");
+        link.href = url;
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 10000);
+        return true;
+      } catch (e) {
+        log(true, "The download of " + name + " failed: " + e.message);
+        return false;
+      }
+    },
+    // The page's own address, which share links open.
+    address: () => location.origin + location.pathname,
     openLink(url) {
       // The engine passes only these; the page checks again before the browser sees it.
       if (!/^(https?:\/\/|mailto:)[^\s"'<>]+$/i.test(url)) {

@@ -50,6 +50,32 @@ bool FromBase64Url(std::string_view text, std::string& bytes) {
   return true;
 }
 
+// The web page has no zlib: its links carry the text in stored blocks, a zlib stream without
+// compression that every reader of the format unpacks (longer links, the same format).
+std::string StoredZlib(std::string_view text) {
+  constexpr size_t BLOCK = 65535;
+  std::string out = "\x78\x01";
+  uint32_t a = 1, b = 0;
+  for (unsigned char c : text) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  size_t at = 0;
+  do {
+    size_t n = std::min(BLOCK, text.size() - at);
+    out += static_cast<char>(at + n == text.size() ? 1 : 0);
+    for (uint16_t v : {static_cast<uint16_t>(n), static_cast<uint16_t>(~n)}) {
+      out += static_cast<char>(v & 0xFF);
+      out += static_cast<char>(v >> 8);
+    }
+    out.append(text.substr(at, n));
+    at += n;
+  } while (at < text.size());
+  uint32_t adler = (b << 16) | a;
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((adler >> shift) & 0xFF);
+  return out;
+}
+
 #ifndef __EMSCRIPTEN__
 std::string Deflated(std::string_view text) {
   uLongf size = compressBound(static_cast<uLong>(text.size()));
@@ -82,9 +108,9 @@ ShareProblem Inflated(std::string_view packed, std::string& text) {
   return ShareProblem::Damaged;
 }
 #else
+std::string Deflated(std::string_view text) { return StoredZlib(text); }
 // The page unpacks a link with the browser's own decompression before the game sees it, and
 // hands over the link as it came only when it could not: such a link is damaged.
-std::string Deflated(std::string_view) { return {}; }
 ShareProblem Inflated(std::string_view, std::string&) { return ShareProblem::Damaged; }
 #endif
 
@@ -181,6 +207,13 @@ std::string ShareFormat::Link(std::string_view page, const SharedLists& lists) {
   std::string link(page);
   link += FRAGMENT_PREFIX;
   link += Base64Url(Deflated(Text(lists)));
+  return link;
+}
+
+std::string ShareFormat::StoredLink(std::string_view page, const SharedLists& lists) {
+  std::string link(page);
+  link += FRAGMENT_PREFIX;
+  link += Base64Url(StoredZlib(Text(lists)));
   return link;
 }
 

@@ -26,13 +26,6 @@ struct SharedReading {
 
 class ShareFormat {
  public:
-#ifdef __EMSCRIPTEN__
-  // The web page has no zlib of its own yet: it makes no links (Share and Export are not
-  // offered there) and reads a link's text only as the page unpacked it.
-  static constexpr bool AVAILABLE = false;
-#else
-  static constexpr bool AVAILABLE = true;
-#endif
   // What begins a link's fragment: the format's name and its version.
   static constexpr std::string_view FRAGMENT_PREFIX = "#share=1.";
   // The most a shared text may hold once unpacked, and the longest link read: anything
@@ -47,6 +40,9 @@ class ShareFormat {
   static std::string Text(const SharedLists& lists);
   // `page` followed by the fragment carrying Text(lists).
   static std::string Link(std::string_view page, const SharedLists& lists);
+  // The same link with the text packed in stored blocks, without compression: what the web
+  // page, which has no zlib, makes.
+  static std::string StoredLink(std::string_view page, const SharedLists& lists);
   // A link (of any page) with our fragment, or an export file's text.
   static SharedReading Read(std::string_view received);
   // The lists as they are stored now.

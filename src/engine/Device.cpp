@@ -41,6 +41,8 @@ void Device::StartActivityIndicator() { Platform::Backend().StartActivityIndicat
 
 platform::QrModules Device::QrCode(std::string_view text) { return Platform::Backend().QrCode(text); }
 
+std::string Device::SharePage() { return Platform::Backend().SharePage(); }
+
 std::string Device::ExportFile(std::string_view fileName, std::string_view content) {
   std::string where = Platform::Backend().ExportFile(fileName, content);
   if (where.empty()) Log::Error("The file \"" + std::string(fileName) + "\" could not be written");

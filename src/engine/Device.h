@@ -27,6 +27,8 @@ class Device {
   static void StartActivityIndicator();
   // The QR code of `text`, as the backend's encoder makes it; size 0 when it does not fit.
   static platform::QrModules QrCode(std::string_view text);
+  // The page share links open when the backend knows it (the web page's own address), else "".
+  static std::string SharePage();
   // Writes a text file where the user keeps documents; the place it went, or "" on failure.
   static std::string ExportFile(std::string_view fileName, std::string_view content);
 };

@@ -65,14 +65,14 @@ void MainMenu::EditorShareButtons() {
   exportBtnRect = {shareBtnRect.x + width + gap, shareBtnRect.y, width, shareBtnRect.height};
   undoBtnRect = {tapToDeleteLabelRect.x, tapToDeleteLabelRect.y, width, tapToDeleteLabelRect.height};
 
-  if (!ShareFormat::AVAILABLE) return;
   const ShareTexts& t = Texts();
   if (FitButton(shareBtnRect, t.shareBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
     PlayClip(AudioManager::BUTTON_SOUND);
     SharedLists lists = ShareFormat::Stored();
     shareDares = lists.dares.size();
     shareTruths = lists.truths.size();
-    shareLink = ShareFormat::Link(build_settings::SHARE_PAGE, lists);
+    std::string page = engine::Device::SharePage();
+    shareLink = ShareFormat::Link(page.empty() ? build_settings::SHARE_PAGE : page, lists);
     shareQr =
         shareLink.size() <= ShareFormat::MAX_QR_LINK_BYTES ? engine::Device::QrCode(shareLink) : platform::QrModules{};
     exportStatusLabel.clear();

@@ -91,6 +91,8 @@ class Backend {
     (void)fileName, (void)content;
     return "";
   }
+  // The address share links open when it is known at run time (the web page's own), else "".
+  virtual std::string SharePage() { return ""; }
   // A text area has keyboard focus (the desktop turns text input on, a phone its keyboard).
   virtual void SetTextInput(bool active) { (void)active; }
 

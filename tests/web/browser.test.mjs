@@ -11,7 +11,8 @@ import { accessSync, cpSync, mkdtempSync, readdirSync, readFileSync, renameSync,
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { deflateSync } from "node:zlib";
+import { deflateSync, inflateSync } from "node:zlib";
+import jsQR from "jsqr";
 import { serve } from "../../web/serve.mjs";
 import { launch } from "./browser.mjs";
 import { describeVisit, firstVisit, PHONE } from "./firstvisit.mjs";
@@ -385,6 +386,50 @@ describe("lists shared by link", () => {
       await tapButton(page, "OK");
       assert.equal(await stored("Dares"), "s" + expected.join("|"));
       assert.equal(await stored("Thruts"), "s" + truths.join("|"));
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("lists shared from the page", () => {
+  test("its QR code, read from the canvas, is the page's link with the lists; Export downloads them", async () => {
+    const { context, page } = await open(DESKTOP);
+    const dares = ["Canta una canzone 🎤", "Imite un chat !", "اقرأ رسالة بصوت عالٍ"];
+    const truths = ["Quel est ton secret ?", "מה החלום שלך?"];
+    const text = `Dares\n${dares.map((d) => d + "\n").join("")}\nTruths\n${truths.map((t) => t + "\n").join("")}`;
+    try {
+      await page.goto(server.url + QUICK_VIDEO);
+      await loaded(page);
+      await waitScene(page, "Main Menu");
+      await page.evaluate(([d, t]) => {
+        localStorage.setItem("vortello/Dares", "s" + d);
+        localStorage.setItem("vortello/Thruts", "s" + t);
+      }, [dares.join("|"), truths.join("|")]);
+      await tap(page, await waitFor(page, "Customize, enabled", (els) => {
+        const b = button("Customize")(els);
+        return enabled(b) ? b : null;
+      }));
+      await tapButton(page, "YES");
+      await videoToItsEnd(page);
+
+      const [download] = await Promise.all([page.waitForEvent("download"), tapButton(page, "Export")]);
+      assert.equal(download.suggestedFilename(), "Vortello - dares and truths.txt");
+      assert.equal(readFileSync(await download.path(), "utf8"), text);
+
+      await tapButton(page, "Share");
+      await waitFor(page, "the share screen", (els) => els.find((e) => e.text === "This link carries 3 dares and 2 truths."));
+      const pixels = await page.evaluate(() => {
+        const canvas = document.querySelector("canvas");
+        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+        return { width: data.width, height: data.height, data: Array.from(data.data) };
+      });
+      const code = jsQR(Uint8ClampedArray.from(pixels.data), pixels.width, pixels.height);
+      assert.ok(code, "no QR code on the canvas");
+      const address = await page.evaluate(() => location.origin + location.pathname);
+      assert.ok(code.data.startsWith(address + "#share=1."), code.data);
+      const packed = Buffer.from(code.data.slice((address + "#share=1.").length), "base64url");
+      assert.equal(inflateSync(packed).toString("utf8"), text);
     } finally {
       await context.close();
     }

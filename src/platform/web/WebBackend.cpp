@@ -55,6 +55,17 @@ EM_JS(void, PageTakeShared, (char* out, int capacity), {
   globalThis.vortelloSharedText = null;
 });
 
+EM_JS(int, PageQrCode, (const char* text, char* out, int capacity), {
+  const bits = vortelloPage.qrCode(UTF8ToString(text));
+  if (!bits || bits.length + 1 > capacity) return 0;
+  stringToUTF8(bits, out, capacity);
+  return Math.round(Math.sqrt(bits.length));
+});
+EM_JS(int, PageDownload, (const char* name, const char* text), {
+  return vortelloPage.download(UTF8ToString(name), UTF8ToString(text)) ? 1 : 0;
+});
+EM_JS(void, PageAddress, (char* out, int capacity), { stringToUTF8(vortelloPage.address(), out, capacity); });
+
 EM_JS(void, PageBeginFrame, (), { vortelloPage.beginFrame(); });
 EM_JS(void, PageEndFrame, (), { vortelloPage.endFrame(); });
 EM_JS(void, PageFill,
@@ -326,6 +337,31 @@ void WebBackend::SetTextInput(bool active) {
   if (active == textInput_) return;
   textInput_ = active;
   PageTextInput(active ? 1 : 0);
+}
+
+QrModules WebBackend::QrCode(std::string_view text) {
+  // The largest code has 177 modules a side.
+  constexpr int MAX_MODULES = 177 * 177;
+  std::string bits(MAX_MODULES + 1, '\0');
+  QrModules modules;
+  int size = PageQrCode(std::string(text).c_str(), bits.data(), static_cast<int>(bits.size()));
+  if (size <= 0) return modules;
+  modules.size = size;
+  modules.dark.resize(static_cast<size_t>(size) * static_cast<size_t>(size));
+  for (size_t i = 0; i < modules.dark.size(); ++i) modules.dark[i] = bits[i] == '1';
+  return modules;
+}
+
+std::string WebBackend::ExportFile(std::string_view fileName, std::string_view content) {
+  // The browser keeps downloads where its user chose: the game knows the name only.
+  if (!PageDownload(std::string(fileName).c_str(), std::string(content).c_str())) return "";
+  return std::string(fileName);
+}
+
+std::string WebBackend::SharePage() {
+  char address[2048];
+  PageAddress(address, sizeof address);
+  return address;
 }
 
 // --- Log -----------------------------------------------------------------------------------------

@@ -55,6 +55,9 @@ class WebBackend final : public Backend {
   void SetNeverSleep(bool neverSleep) override;
   void StartActivityIndicator() override;
   void SetTextInput(bool active) override;
+  QrModules QrCode(std::string_view text) override;
+  std::string ExportFile(std::string_view fileName, std::string_view content) override;
+  std::string SharePage() override;
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }
