@@ -99,6 +99,10 @@ TEST_F(MenuShare, TheShareScreenShowsTheLinksCodeOrSaysItIsTooBig) {
   Shown(ElementKind::Label, "This link carries 2 dares and 1 truth.");
   EXPECT_EQ(Menu().shareLink, ShareFormat::Link(build_settings::SHARE_PAGE, Lists({"Sing", "Dance"}, {"Why?"})));
   EXPECT_GT(Menu().shareQr.size, 20);
+  TapButton("Send link");
+  Frames(2);
+  EXPECT_EQ(world->Clipboard(), Menu().shareLink);
+  Shown(ElementKind::Label, "Link copied: paste it into a message.");
   TapButton("Close");
   Frames(2);
   EXPECT_FALSE(Menu().showShareWindow);

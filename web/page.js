@@ -760,6 +760,35 @@
         return false;
       }
     },
+    // A share link to the phone's share sheet, else to the clipboard: 1 shared, 2 copied, 0 failed.
+    sendLink(url) {
+      if (navigator.share) {
+        navigator.share({ url }).catch((e) => {
+          if (e.name !== "AbortError") log(true, "The share sheet failed: " + e.message);
+        });
+        return 1;
+      }
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(url).catch((e) => log(true, "The link could not be copied: " + e.message));
+        return 2;
+      }
+      return 0;
+    },
+    // The phone's file picker for a list file; what is picked goes to the game as shared.
+    pickFile() {
+      const input = document.createElement("input");
+      input.type = "file";
+      input.accept = ".txt,text/plain";
+      input.addEventListener("change", async () => {
+        const file = input.files && input.files[0];
+        if (!file) return;
+        // One byte past the game's limit, so that it sees the file was larger.
+        const text = await file.slice(0, SHARED_TEXT_BYTES + 1).text().catch(() => "");
+        events.push({ type: SHARED, text });
+      });
+      input.click();
+      return true;
+    },
     // The page's own address, which share links open.
     address: () => location.origin + location.pathname,
     openLink(url) {

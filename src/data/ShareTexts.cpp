@@ -25,6 +25,10 @@ constexpr ShareTexts SHARE_IT = {
     .foreignLabel = "Questa non è una lista di Vortello. Non è stato aggiunto niente.",
     .oversizedLabel = "Queste liste sono troppo grandi per essere importate. Non è stato aggiunto niente.",
     .exportFileName = "Vortello - obblighi e verità.txt",
+    .sendLinkBtnLabel = "Invia il link",
+    .linkCopiedLabel = "Link copiato: incollalo in un messaggio.",
+    .linkNotSentLabel = "Impossibile inviare il link da qui: fai inquadrare il codice.",
+    .importBtnLabel = "Importa",
 };
 
 constexpr ShareTexts SHARE_FR = {
@@ -46,6 +50,10 @@ constexpr ShareTexts SHARE_FR = {
     .foreignLabel = "Ce n'est pas une liste Vortello. Rien n'a été ajouté.",
     .oversizedLabel = "Ces listes sont trop volumineuses pour être importées. Rien n'a été ajouté.",
     .exportFileName = "Vortello - actions et vérités.txt",
+    .sendLinkBtnLabel = "Envoyer le lien",
+    .linkCopiedLabel = "Lien copié" NBSP ": collez-le dans un message.",
+    .linkNotSentLabel = "Impossible d'envoyer le lien d'ici" NBSP ": faites scanner le code.",
+    .importBtnLabel = "Importer",
 };
 
 constexpr ShareTexts SHARE_EN = {
@@ -67,6 +75,10 @@ constexpr ShareTexts SHARE_EN = {
     .foreignLabel = "This is not a Vortello list. Nothing was added.",
     .oversizedLabel = "These lists are too big to import. Nothing was added.",
     .exportFileName = "Vortello - dares and truths.txt",
+    .sendLinkBtnLabel = "Send link",
+    .linkCopiedLabel = "Link copied: paste it into a message.",
+    .linkNotSentLabel = "The link cannot be sent from here: have the code scanned instead.",
+    .importBtnLabel = "Import",
 };
 
 // The number and its noun, singular for one (and, in French, for zero too).

@@ -23,6 +23,9 @@ struct ShareTexts {
   std::string_view nothingNewLabel;  // an import whose every sentence is already there
   std::string_view damagedLabel, truncatedLabel, foreignLabel, oversizedLabel;
   std::string_view exportFileName;
+  std::string_view sendLinkBtnLabel;  // the share screen: to the share sheet or the clipboard
+  std::string_view linkCopiedLabel, linkNotSentLabel;
+  std::string_view importBtnLabel;  // the editor, where the device has a file picker
 };
 
 const ShareTexts& ShareTextsFor(Language language);

@@ -41,6 +41,12 @@ void Device::StartActivityIndicator() { Platform::Backend().StartActivityIndicat
 
 platform::QrModules Device::QrCode(std::string_view text) { return Platform::Backend().QrCode(text); }
 
+platform::LinkSent Device::SendLink(std::string_view url) { return Platform::Backend().SendLink(url); }
+
+bool Device::PickSharedFile() { return Platform::Backend().PickSharedFile(); }
+
+bool Device::HasFilePicker() { return Platform::Backend().HasFilePicker(); }
+
 std::string Device::SharePage() { return Platform::Backend().SharePage(); }
 
 std::string Device::ExportFile(std::string_view fileName, std::string_view content) {

@@ -178,18 +178,21 @@ class MainMenu : public engine::Component {
   // Draws `qr` into `rect` (a square) with its quiet zone of four modules.
   static void DrawQrCode(gui::Rect rect, const platform::QrModules& qr);
 
-  gui::Rect shareBtnRect, exportBtnRect, undoBtnRect;
-  gui::Rect shareWindowRect, shareQrRect, shareLabelRect, shareCountLabelRect, shareStatusLabelRect, shareCloseBtnRect;
+  gui::Rect shareBtnRect, exportBtnRect, importBtnRect, undoBtnRect;
+  gui::Rect shareWindowRect, shareQrRect, shareLabelRect, shareCountLabelRect, shareStatusLabelRect, shareCloseBtnRect,
+      shareSendBtnRect;
   gui::Rect importWindowRect, importBoxRect, importLabelRect, importOkBtnRect, importNoBtnRect;
   bool showShareWindow = false;
   bool showImportWindow = false;
   std::string shareLink;        // the link the share screen shows
   platform::QrModules shareQr;  // its code; size 0 when the link is too long for one
   size_t shareDares = 0, shareTruths = 0;
-  std::string exportStatusLabel;  // where the last export went, or that it failed
-  SharedLists importLists;        // what the import question would add
-  std::string importLabel;        // the question, or why nothing is added
-  bool importAsks = false;        // the question has YES and NO; else one OK
+  std::string exportStatusLabel;
+  std::string shareStatusLabel;  // what became of the link sent from the share screen  // where the last export went,
+                                 // or that it failed
+  SharedLists importLists;       // what the import question would add
+  std::string importLabel;       // the question, or why nothing is added
+  bool importAsks = false;       // the question has YES and NO; else one OK
   // The last delete, for Undo: the sentence, its place and its tab, until undoUntil (clock).
   std::string undoSentence, undoTab;
   size_t undoIndex = 0;

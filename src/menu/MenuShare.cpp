@@ -59,10 +59,12 @@ void MainMenu::EditorShareButtons() {
   // On the exit button's row, from the hint's left edge.
   float gap = 0.01f * insertSentencesWindowRect.width;
   bool portrait = IsPortrait(engine::Screen::Width(), engine::Screen::Height());
+  float buttons = engine::Device::HasFilePicker() ? 3.0f : 2.0f;
   float width = std::min((portrait ? 0.3f : 0.2f) * insertSentencesWindowRect.width,
-                         (exitInsertSentencesRect.x - tapToDeleteLabelRect.x - 2.0f * gap) / 2.0f);
+                         (exitInsertSentencesRect.x - tapToDeleteLabelRect.x - buttons * gap) / buttons);
   shareBtnRect = {tapToDeleteLabelRect.x, exitInsertSentencesRect.y, width, exitInsertSentencesRect.height};
   exportBtnRect = {shareBtnRect.x + width + gap, shareBtnRect.y, width, shareBtnRect.height};
+  importBtnRect = {exportBtnRect.x + width + gap, shareBtnRect.y, width, shareBtnRect.height};
   undoBtnRect = {tapToDeleteLabelRect.x, tapToDeleteLabelRect.y, width, tapToDeleteLabelRect.height};
 
   const ShareTexts& t = Texts();
@@ -76,6 +78,7 @@ void MainMenu::EditorShareButtons() {
     shareQr =
         shareLink.size() <= ShareFormat::MAX_QR_LINK_BYTES ? engine::Device::QrCode(shareLink) : platform::QrModules{};
     exportStatusLabel.clear();
+    shareStatusLabel.clear();
     showShareWindow = true;
   }
   if (FitButton(exportBtnRect, t.exportBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
@@ -90,6 +93,12 @@ void MainMenu::EditorShareButtons() {
     // Said in the hint's place, as long as Undo would stand there.
     undoUntil = -1.0f;
     exportStatusUntil = engine::Time::Now() + UNDO_SECONDS;
+  }
+  // A phone takes a list file from its picker; the desktop takes one dropped on its window.
+  if (engine::Device::HasFilePicker() && FitButton(importBtnRect, t.importBtnLabel, rectButtonStyle) &&
+      !showDeleteSentenceWindow) {
+    PlayClip(AudioManager::BUTTON_SOUND);
+    engine::Device::PickSharedFile();
   }
 }
 
@@ -137,6 +146,7 @@ void MainMenu::ShareSpriteRectPositionAndSize() {
     shareCountLabelRect = {0.04f * w, y + 0.12f * h, 0.92f * w, 0.07f * h};
     shareStatusLabelRect = {0.04f * w, y + 0.19f * h, 0.92f * w, 0.08f * h};
     shareCloseBtnRect = {0.6f * w, 0.9f * h, 0.36f * w, 0.08f * h};
+    shareSendBtnRect = {0.04f * w, 0.9f * h, 0.52f * w, 0.08f * h};
   } else {
     // The code at the left, as tall as the screen allows; the texts at its right.
     float side = std::min(0.9f * h, 0.5f * w);
@@ -146,6 +156,7 @@ void MainMenu::ShareSpriteRectPositionAndSize() {
     shareCountLabelRect = {x, 0.4f * h, width, 0.16f * h};
     shareStatusLabelRect = {x, 0.58f * h, width, 0.24f * h};
     shareCloseBtnRect = {0.96f * w - 0.2f * w, 0.86f * h, 0.2f * w, 0.1f * h};
+    shareSendBtnRect = {x, 0.86f * h, shareCloseBtnRect.x - x - 0.02f * w, 0.1f * h};
   }
 }
 
@@ -192,6 +203,15 @@ void MainMenu::ShareWindow(int id) {
       FitLabel(shareLabelRect, t.tooBigLabel, gameLabelStyle);
     }
     FitLabel(shareCountLabelRect, ShareCountLabel(language, shareDares, shareTruths), gameLabelStyle);
+    FitLabel(shareStatusLabelRect, shareStatusLabel, gameLabelStyle);
+    if (FitButton(shareSendBtnRect, t.sendLinkBtnLabel, rectButtonStyle)) {
+      PlayClip(AudioManager::BUTTON_SOUND);
+      switch (engine::Device::SendLink(shareLink)) {
+        case platform::LinkSent::ShareSheet: shareStatusLabel.clear(); break;
+        case platform::LinkSent::Copied: shareStatusLabel = t.linkCopiedLabel; break;
+        case platform::LinkSent::Failed: shareStatusLabel = t.linkNotSentLabel; break;
+      }
+    }
   }
   if (FitButton(shareCloseBtnRect, t.closeBtnLabel, rectButtonStyle)) {
     PlayClip(AudioManager::BUTTON_SOUND);

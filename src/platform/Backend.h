@@ -25,6 +25,8 @@ struct QrModules {
   std::vector<bool> dark;
 };
 
+enum class LinkSent { Failed, ShareSheet, Copied };
+
 struct ScreenSize {
   int width = 0;
   int height = 0;
@@ -91,6 +93,16 @@ class Backend {
     (void)fileName, (void)content;
     return "";
   }
+  // Hands a share link on: the device's share sheet where there is one, else the clipboard.
+  // What happened to it.
+  virtual LinkSent SendLink(std::string_view url) {
+    (void)url;
+    return LinkSent::Failed;
+  }
+  // Opens the device's file picker; a file picked arrives as a Shared input event. False where
+  // there is none (the desktop takes files dropped on its window instead).
+  virtual bool PickSharedFile() { return false; }
+  virtual bool HasFilePicker() { return false; }
   // The address share links open when it is known at run time (the web page's own), else "".
   virtual std::string SharePage() { return ""; }
   // A text area has keyboard focus (the desktop turns text input on, a phone its keyboard).

@@ -430,6 +430,27 @@ describe("lists shared from the page", () => {
       assert.ok(code.data.startsWith(address + "#share=1."), code.data);
       const packed = Buffer.from(code.data.slice((address + "#share=1.").length), "base64url");
       assert.equal(inflateSync(packed).toString("utf8"), text);
+
+      // The exported file, picked on another phone, asks and adds.
+      const other = await open(DESKTOP);
+      try {
+        await other.page.goto(server.url + QUICK_VIDEO);
+        await loaded(other.page);
+        await waitScene(other.page, "Main Menu");
+        await tap(other.page, await waitFor(other.page, "Customize, enabled", (els) => {
+          const b = button("Customize")(els);
+          return enabled(b) ? b : null;
+        }));
+        await tapButton(other.page, "YES");
+        await videoToItsEnd(other.page);
+        const [chooser] = await Promise.all([other.page.waitForEvent("filechooser"), tapButton(other.page, "Import")]);
+        await chooser.setFiles({ name: "lists.txt", mimeType: "text/plain", buffer: Buffer.from(text, "utf8") });
+        await tapButton(other.page, "YES");
+        await waitFor(other.page, "the imported dares", button(`3) ${dares[2]}`));
+        assert.equal(await other.page.evaluate(() => localStorage.getItem("vortello/Thruts")), "s" + truths.join("|"));
+      } finally {
+        await other.context.close();
+      }
     } finally {
       await context.close();
     }

@@ -19,6 +19,8 @@
 // the unchanged first layers of the draw list leave it (the background, a panel at rest).
 // Leaves out: rotated solid fills (nothing in the game turns one).
 
+#include <SDL_clipboard.h>
+
 #include <chrono>
 #include <deque>
 #include <map>
@@ -96,6 +98,9 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void StartActivityIndicator() override;
   void SetTextInput(bool active) override;
   QrModules QrCode(std::string_view text) override { return share::QrEncode(text); }
+  LinkSent SendLink(std::string_view url) override {
+    return SDL_SetClipboardText(std::string(url).c_str()) == 0 ? LinkSent::Copied : LinkSent::Failed;
+  }
   std::string ExportFile(std::string_view fileName, std::string_view content) override {
     return share::WriteExport(share::DocumentsFolder(), fileName, content);
   }

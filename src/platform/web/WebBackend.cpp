@@ -64,6 +64,8 @@ EM_JS(int, PageQrCode, (const char* text, char* out, int capacity), {
 EM_JS(int, PageDownload, (const char* name, const char* text), {
   return vortelloPage.download(UTF8ToString(name), UTF8ToString(text)) ? 1 : 0;
 });
+EM_JS(int, PageSendLink, (const char* url), { return vortelloPage.sendLink(UTF8ToString(url)); });
+EM_JS(int, PagePickFile, (), { return vortelloPage.pickFile() ? 1 : 0; });
 EM_JS(void, PageAddress, (char* out, int capacity), { stringToUTF8(vortelloPage.address(), out, capacity); });
 
 EM_JS(void, PageBeginFrame, (), { vortelloPage.beginFrame(); });
@@ -357,6 +359,16 @@ std::string WebBackend::ExportFile(std::string_view fileName, std::string_view c
   if (!PageDownload(std::string(fileName).c_str(), std::string(content).c_str())) return "";
   return std::string(fileName);
 }
+
+LinkSent WebBackend::SendLink(std::string_view url) {
+  switch (PageSendLink(std::string(url).c_str())) {
+    case 1: return LinkSent::ShareSheet;
+    case 2: return LinkSent::Copied;
+    default: return LinkSent::Failed;
+  }
+}
+
+bool WebBackend::PickSharedFile() { return PagePickFile() != 0; }
 
 std::string WebBackend::SharePage() {
   char address[2048];
