@@ -48,12 +48,22 @@ std::string Play(const TempFolder& dir, const std::string& home, const std::stri
   return output;
 }
 
+// Where Customize, the invitation's YES and the editor's Share are, as fractions of a wide and
+// of a tall screen.
+struct Places {
+  float customize[2], yes[2], share[2];
+};
+constexpr Places WIDE = {{0.325f, 0.254f}, {0.32f, 0.71f}, {0.075f, 0.95f}};
+constexpr Places TALL = {{0.5f, 0.325f}, {0.282f, 0.661f}, {0.164f, 0.94f}};
+const Places& PlacesOn(int w, int h) { return h > w ? TALL : WIDE; }
+
 // Past the splash with these lists stored, into the editor (the first-time invitation's YES
 // plays a video that finishes).
 std::string EditorScript(int w, int h, const SharedLists& lists) {
+  const Places& at = PlacesOn(w, h);
   return "seconds 3.1\npref set Dares string \"" + CustomList::Join(lists.dares) + "\"\npref set Thruts string \"" +
          CustomList::Join(lists.truths) + "\"\nads rewardedVideo ready\nads result finished\nframes 1\n" +
-         Tap(w, h, 0.325f, 0.254f) + "frames 1\n" + Tap(w, h, 0.32f, 0.71f) + "frames 3\n";
+         Tap(w, h, at.customize[0], at.customize[1]) + "frames 1\n" + Tap(w, h, at.yes[0], at.yes[1]) + "frames 3\n";
 }
 
 SharedLists Mixed() {
@@ -73,7 +83,9 @@ TEST(SdlShare, TheQrCodeReadFromTheScreenGivesTheLink) {
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{390, 844}}) {
     std::string shot = dir / ("share-" + std::to_string(w) + ".png");
     Play(dir, dir.Path().string(), dir / ("prefs-" + std::to_string(w)),
-         EditorScript(w, h, lists) + Tap(w, h, 0.075f, 0.95f) + "frames 2\nscreenshot " + shot + "\n", w, h);
+         EditorScript(w, h, lists) + Tap(w, h, PlacesOn(w, h).share[0], PlacesOn(w, h).share[1]) +
+             "frames 2\nscreenshot " + shot + "\n",
+         w, h);
     int status = -1;
     std::string decoded = RunCommand("zbarimg -q --raw " + shot + " 2>/dev/null", status);
     ASSERT_EQ(status, 0) << "no code found in " << shot;

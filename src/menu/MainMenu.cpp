@@ -86,6 +86,7 @@ void MainMenu::OnFirstFrame() {
   InsertSentencesSpriteRectPositionAndSize();
   GoToInsertSentencesSpriteRectPositionAndSize();
   PlayerNamesSpriteRectPositionAndSize();
+  ThumbTargets();
   peopleNumber = CountPlayers(GameSettings::LoadPlayerSlots());
   audioManager = GetComponent<AudioManager>();
   VORTELLO_CHECK(audioManager, "the menu plays through an AudioManager: add one to its object");
@@ -138,6 +139,7 @@ void MainMenu::OnFrame() {
   if (showPlayerNamesWindow) PlayerNamesSpriteRectPositionAndSize();
   if (showShareWindow) ShareSpriteRectPositionAndSize();
   if (showImportWindow) ImportSpriteRectPositionAndSize();
+  ThumbTargets();
 }
 
 void MainMenu::OnGuiPass() {

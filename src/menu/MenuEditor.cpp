@@ -17,10 +17,15 @@
 #include "gui/Gui.h"
 #include "gui/TextLayout.h"
 #include "menu/MainMenu.h"
+#include "shell/WidthBand.h"
 
 namespace {
 
 constexpr char SEPARATOR = SENTENCE_SEPARATOR;
+// The keyboard's Enter key in the editor's field: it saves the sentence.
+constexpr std::string_view SAVE_KEY_HINT = "done";
+// What the field never takes: a sentence is one line.
+constexpr std::string_view ONE_LINE = "\n\r";
 
 }  // namespace
 
@@ -85,6 +90,9 @@ void MainMenu::InsertSentencesWindow(int id) {
     gui::FocusControl("");
   };
 
+  // A sentence is one line: Enter in its field saves it, as the Save button does.
+  bool enter = gui::KeyPressed(platform::Key::Enter) && gui::HasTextFocus();
+
   // The tab switched by a tap shows from the next pass: this one still draws the old tab.
   if (customizeDaresOrTruths == "D") {
     FitLabel(dareTabRect, customizeDareTabLabel, selectedTabStyle);
@@ -93,7 +101,7 @@ void MainMenu::InsertSentencesWindow(int id) {
       customizeDaresOrTruths = "T";
     }
     FitLabel(newSentenceLabelRect, insertDareLabel, gameLabelStyle);
-    if (FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) && saveCounts()) {
+    if ((FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) || enter) && saveCounts()) {
       saved(GameSettings::SaveDares(CustomList::Appended(GameSettings::LoadDares(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadDares());
@@ -104,13 +112,14 @@ void MainMenu::InsertSentencesWindow(int id) {
     }
     FitLabel(truthTabRect, customizeTruthTabLabel, selectedTabStyle);
     FitLabel(newSentenceLabelRect, insertTruthLabel, gameLabelStyle);
-    if (FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) && saveCounts()) {
+    if ((FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) || enter) && saveCounts()) {
       saved(GameSettings::SaveTruths(CustomList::Appended(GameSettings::LoadTruths(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadTruths());
   }
 
-  newSentence = gui::TextArea(newSentenceTextAreaRect, newSentence, NEW_SENTENCE_MAX_LENGTH, textAreaStyle);
+  gui::SetNextEnterKeyHint(SAVE_KEY_HINT);
+  newSentence = gui::TextArea(newSentenceTextAreaRect, newSentence, NEW_SENTENCE_MAX_LENGTH, textAreaStyle, ONE_LINE);
 
   gui::BeginArea(sentencesListViewRect, gameSkin.box);
   scrollPosition = gui::BeginScrollView(scrollPosition, false, true, gameSkin);
@@ -120,9 +129,12 @@ void MainMenu::InsertSentencesWindow(int id) {
   bool emptyList = savedSentence.size() == 1 && savedSentence[0].empty();
   if (!emptyList) {
     // Only the rows that show are laid out and drawn: a list of thousands costs what it shows.
+    // On a thumb's screen a row grows to a thumb's target; its text keeps its size.
+    gui::Style rowStyle = gameLabelStyle;
+    rowStyle.minHeight = ThumbTarget();
     int tapped = gui::LayoutButtons(
         savedSentence.size(), savedSentenceVersion,
-        [this](size_t i) { return std::to_string(i + 1) + ") " + savedSentence[i]; }, gameLabelStyle);
+        [this](size_t i) { return std::to_string(i + 1) + ") " + savedSentence[i]; }, rowStyle);
     if (tapped >= 0 && !showDeleteSentenceWindow) {
       PlayClip(AudioManager::BUTTON_SOUND);
       deleteSentenceIndex = static_cast<int32_t>(tapped);

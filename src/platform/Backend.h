@@ -30,6 +30,9 @@ enum class LinkSent { Failed, ShareSheet, Copied };
 struct ScreenSize {
   int width = 0;
   int height = 0;
+  // On a touch screen, its pixels per CSS pixel (the unit phones' guidelines size a thumb's
+  // target in); 0 on a screen that is not one.
+  float touchDensity = 0.0f;
 };
 
 class Backend {
