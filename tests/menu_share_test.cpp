@@ -14,13 +14,6 @@ namespace {
 
 class MenuShare : public MenuWorld {
  protected:
-  void EditorOn(const char* dares, const char* truths = "") {
-    Installed();
-    GameSettings::SaveDares(dares);
-    GameSettings::SaveTruths(truths);
-    Open("Main Menu");
-    OpenEditor();
-  }
   void Share(const std::string& text) {
     platform::InputEvent event;
     event.type = platform::InputType::Shared;
