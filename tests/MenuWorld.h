@@ -59,6 +59,14 @@ class MenuWorld : public GameWorld {
     Frames(2);
     ASSERT_TRUE(Menu().showInsertSentencesWindow);
   }
+  // Opens the menu with these lists and the editor on them.
+  void EditorOn(const char* dares, const char* truths = "") {
+    Installed();
+    GameSettings::SaveDares(dares);
+    GameSettings::SaveTruths(truths);
+    Open("Main Menu");
+    OpenEditor();
+  }
   // Taps the text area and types `text` into it.
   void Type(const std::string& text) {
     Tap(Menu().newSentenceTextAreaRect);

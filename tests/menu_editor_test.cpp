@@ -22,14 +22,6 @@ namespace {
 
 class MenuEditor : public MenuWorld {
  protected:
-  // Opens the menu with these lists and the editor on them.
-  void EditorOn(const char* dares, const char* truths = "") {
-    Installed();
-    GameSettings::SaveDares(dares);
-    GameSettings::SaveTruths(truths);
-    Open("Main Menu");
-    OpenEditor();
-  }
   std::string Typed() const {
     for (const gui::Element& e : gui::LastElements()) {
       if (e.kind == ElementKind::TextArea) return e.text;

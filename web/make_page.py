@@ -46,6 +46,18 @@ TYPED_RANGES = [(0x20, 0x7E), (0xA0, 0x24F), (0x370, 0x3FF), (0x400, 0x4FF), (0x
 COMPRESSED = {".html", ".js", ".css", ".json", ".wasm", ".webmanifest", ".svg", ".txt", ".copyright"}
 
 
+# The QR encoder the share screen draws from: npm's qrcode-generator, from tests/web's lockfile,
+# put before page.js in the same file (it defines the global `qrcode`).
+QR_ENCODER = "tests/web/node_modules/qrcode-generator/dist/qrcode.js"
+
+
+def qr_encoder(source_dir):
+    path = Path(source_dir) / QR_ENCODER
+    if not path.exists():
+        sys.exit(f"make_page.py: {QR_ENCODER} is missing: run `npm ci` in tests/web (tools/web does)")
+    return path.read_bytes() + b"\n"
+
+
 def tier(path):
     return 0 if SPLASH.match(path) else 2 if LATER.match(path) else 1
 
@@ -177,7 +189,7 @@ def main(source_dir, build_assets, program_dir, output):
 
     wasm = (program_dir / "vortello.wasm").read_bytes()
     program = (program_dir / "vortello.js").read_bytes()
-    page_script = (web / "page.js").read_bytes()
+    page_script = qr_encoder(source_dir) + (web / "page.js").read_bytes()
     loads = {
         "wasm": {"url": put("vortello.wasm", wasm), "bytes": len(wasm)},
         "program": {"url": put("vortello.js", program), "bytes": len(program)},

@@ -363,7 +363,7 @@
 
   // --- Input -------------------------------------------------------------------------------------
   // Event types are the backend's InputType values plus one; key codes are its Key values.
-  const POINTER_DOWN = 1, POINTER_UP = 2, POINTER_MOVE = 3, SCROLL = 4, TEXT = 5, KEY_DOWN = 6, KEY_UP = 7;
+  const POINTER_DOWN = 1, POINTER_UP = 2, POINTER_MOVE = 3, SCROLL = 4, TEXT = 5, KEY_DOWN = 6, KEY_UP = 7, SHARED = 8;
   const KEYS = { Backspace: 1, Delete: 2, Enter: 3, ArrowLeft: 4, ArrowRight: 5, Home: 6, End: 7, Tab: 10 };
   const BACK = 9;
   // Far outside any screen: where a cancelled touch lets go, so that it taps nothing.
@@ -400,6 +400,49 @@
     }
   }
 
+  // A link to the page carrying the group's lists in its fragment ("#share=1." and the lists'
+  // text, zlib-compressed and base64url): the browser's own DecompressionStream unpacks it, at
+  // most SHARED_TEXT_BYTES + 1 bytes (the game refuses more), and the game gets the text. What
+  // cannot be unpacked goes to the game as it came, which then says it is damaged. The fragment
+  // leaves the address at once, so a reload does not ask again; no server ever saw it.
+  const SHARED_TEXT_BYTES = 256 * 1024;
+  async function unpackShared(fragment) {
+    const prefix = "#share=1.";
+    if (!fragment.startsWith(prefix)) return fragment;
+    try {
+      const base64 = fragment.slice(prefix.length).replace(/-/g, "+").replace(/_/g, "/");
+      const bytes = Uint8Array.from(atob(base64 + "===".slice((base64.length + 3) % 4)), (c) => c.charCodeAt(0));
+      const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate")).getReader();
+      const parts = [];
+      let total = 0;
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        parts.push(value);
+        total += value.length;
+        if (total > SHARED_TEXT_BYTES) {
+          reader.cancel();
+          break;
+        }
+      }
+      const text = new Uint8Array(total);
+      let at = 0;
+      for (const part of parts) text.set(part, (at += part.length) - part.length);
+      // Text that is not UTF-8 goes as the link it came in; an oversized one, cut, as text.
+      return new TextDecoder("utf-8", { fatal: total <= SHARED_TEXT_BYTES }).decode(text);
+    } catch (e) {
+      return fragment;
+    }
+  }
+  async function takeSharedLink() {
+    const fragment = decodeURIComponent(location.hash);
+    if (!fragment.startsWith("#share=")) return;
+    history.replaceState(null, "", location.pathname + location.search);
+    events.push({ type: SHARED, text: await unpackShared(fragment) });
+  }
+  takeSharedLink();
+  window.addEventListener("hashchange", takeSharedLink);
+
   function pushKey(key) {
     events.push({ type: KEY_DOWN, key });
     events.push({ type: KEY_UP, key });
@@ -414,7 +457,8 @@
     backArmed = true;
   }
   window.addEventListener("popstate", () => {
-    if (!backArmed || stopped) return;
+    // A share link opened in this page moves in its history too, and is no back key.
+    if (!backArmed || stopped || location.hash.startsWith("#share=")) return;
     backArmed = false;
     pushKey(BACK);
     armBack();
@@ -725,6 +769,69 @@
     },
 
     language,
+    // The QR code of a share link (its modules row by row, "1" dark), from the encoder bundled
+    // before this script; null when the text fits no code.
+    qrCode(text) {
+      try {
+        const code = qrcode(0, "L");
+        code.addData(text, "Byte");
+        code.make();
+        const size = code.getModuleCount();
+        let bits = "";
+        for (let row = 0; row < size; row++) for (let col = 0; col < size; col++) bits += code.isDark(row, col) ? "1" : "0";
+        return bits;
+      } catch (e) {
+        return null;
+      }
+    },
+    // An exported list: a download of a UTF-8 text file.
+    download(name, text) {
+      try {
+        const url = URL.createObjectURL(new Blob([text], { type: "text/plain;charset=utf-8" }));
+        const link = document.createElement("a");
+        link.href = url;
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 10000);
+        return true;
+      } catch (e) {
+        log(true, "The download of " + name + " failed: " + e.message);
+        return false;
+      }
+    },
+    // A share link to the phone's share sheet, else to the clipboard: 1 shared, 2 copied, 0 failed.
+    sendLink(url) {
+      if (navigator.share) {
+        navigator.share({ url }).catch((e) => {
+          if (e.name !== "AbortError") log(true, "The share sheet failed: " + e.message);
+        });
+        return 1;
+      }
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(url).catch((e) => log(true, "The link could not be copied: " + e.message));
+        return 2;
+      }
+      return 0;
+    },
+    // The phone's file picker for a list file; what is picked goes to the game as shared.
+    pickFile() {
+      const input = document.createElement("input");
+      input.type = "file";
+      input.accept = ".txt,text/plain";
+      input.addEventListener("change", async () => {
+        const file = input.files && input.files[0];
+        if (!file) return;
+        // One byte past the game's limit, so that it sees the file was larger.
+        const text = await file.slice(0, SHARED_TEXT_BYTES + 1).text().catch(() => "");
+        events.push({ type: SHARED, text });
+      });
+      input.click();
+      return true;
+    },
+    // The page's own address, which share links open.
+    address: () => location.origin + location.pathname,
     openLink(url) {
       // The engine passes only these; the page checks again before the browser sees it.
       if (!/^(https?:\/\/|mailto:)[^\s"'<>]+$/i.test(url)) {

@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <algorithm>
+#include <fstream>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -135,6 +136,13 @@ struct Runner {
 
 void Queue(Runner& r, platform::InputEvent event, int framesAhead = 0) { r.target.QueueEvent(event, framesAhead); }
 
+void QueueShared(Runner& r, std::string text) {
+  platform::InputEvent event;
+  event.type = platform::InputType::Shared;
+  event.text = std::move(text);
+  Queue(r, event);
+}
+
 void QueuePointer(Runner& r, platform::InputType type, const Args& a) {
   Queue(r, platform::PointerEvent(type, {ToFloat(a[0]), ToFloat(a[1])}));
 }
@@ -205,6 +213,18 @@ const CommandForm COMMANDS[] = {
        event.type = platform::InputType::Text;
        event.text = a[0];
        Queue(r, event);
+     }},
+    {"share", "TEXT", "the rest of the line handed to the game as a link it was opened with", "text",
+     [](const Args& a) { return !a.empty(); },
+     [](Runner& r, const Args& a) { QueueShared(r, a[0]); }},
+    {"drop", "FILE", "the file's content handed to the game as a file dropped on its window", "a file",
+     [](const Args& a) { return a.size() == 1; },
+     [](Runner& r, const Args& a) {
+       std::ifstream in(a[0], std::ios::binary);
+       std::string content(platform::MAX_SHARED_BYTES + 1, '\0');
+       in.read(content.data(), static_cast<std::streamsize>(content.size()));
+       content.resize(static_cast<size_t>(in.gcount()));
+       QueueShared(r, content);
      }},
     // The world around the game.
     {"resize", "W H", "a new screen size (from the next frame)",
@@ -368,7 +388,7 @@ bool Script::Parse(std::istream& in, std::string& error) {
     command.name = text.substr(start, nameEnd - start);
     std::string rest = nameEnd == std::string::npos ? "" : text.substr(nameEnd + 1);
     std::string problem;
-    if (command.name == "type") {
+    if (command.name == "type" || command.name == "share") {
       // The rest of the line is the text, as it stands.
       command.args.push_back(rest);
     } else if (!Words(rest, command.args, problem)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/CustomList.h"
 #include "data/GameSettings.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -93,24 +94,25 @@ std::string FriendsDraw(const SentenceTable& table, const DrawLists& lists) {
 }
 
 std::string CustomDraw(const DrawLists& lists, std::string_view shown) {
-  std::string list = lists.LoadCustom();
-  std::vector<std::string_view> pieces = SplitList(list, SENTENCE_SEPARATOR);
+  std::vector<std::string> pieces = CustomList::Split(lists.LoadCustom());
+  // The draw takes an empty list as one empty piece: it still draws, and gives the empty text.
+  if (pieces.empty()) pieces.emplace_back();
   if (!shown.empty()) {
-    std::vector<std::string_view> others;
-    for (std::string_view piece : pieces) {
+    std::vector<std::string> others;
+    for (const std::string& piece : pieces) {
       if (piece != shown) others.push_back(piece);
     }
     if (!others.empty()) pieces = std::move(others);
   }
   auto r = engine::Random::Range(0, static_cast<int32_t>(pieces.size()));
-  return std::string(pieces[static_cast<size_t>(r)]);
+  return pieces[static_cast<size_t>(r)];
 }
 
 // The group's own sentences of one kind, as a mix draws them: blank pieces left out, and a
 // sentence typed twice counted once, since a mix tells its sentences apart by their text.
 std::vector<std::string> OurSentences(const std::string& list) {
   std::vector<std::string> ours;
-  for (std::string_view piece : SplitList(list, SENTENCE_SEPARATOR)) {
+  for (const std::string& piece : CustomList::Split(list)) {
     if (gui::text::IsBlank(piece)) continue;
     if (std::find(ours.begin(), ours.end(), piece) == ours.end()) ours.emplace_back(piece);
   }

@@ -39,4 +39,20 @@ void Device::SetActivityIndicatorStyle(IndicatorStyle) {}
 
 void Device::StartActivityIndicator() { Platform::Backend().StartActivityIndicator(); }
 
+platform::QrModules Device::QrCode(std::string_view text) { return Platform::Backend().QrCode(text); }
+
+platform::LinkSent Device::SendLink(std::string_view url) { return Platform::Backend().SendLink(url); }
+
+bool Device::PickSharedFile() { return Platform::Backend().PickSharedFile(); }
+
+bool Device::HasFilePicker() { return Platform::Backend().HasFilePicker(); }
+
+std::string Device::SharePage() { return Platform::Backend().SharePage(); }
+
+std::string Device::ExportFile(std::string_view fileName, std::string_view content) {
+  std::string where = Platform::Backend().ExportFile(fileName, content);
+  if (where.empty()) Log::Error("The file \"" + std::string(fileName) + "\" could not be written");
+  return where;
+}
+
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Backend.h"
+
 namespace engine {
 
 enum class SleepTimeout { SystemSetting, NeverSleep };
@@ -23,6 +25,17 @@ class Device {
   static void SetActivityIndicatorStyle(IndicatorStyle style);
   // Shows the activity indicator over the scene until the next scene is shown.
   static void StartActivityIndicator();
+  // The QR code of `text`, as the backend's encoder makes it; size 0 when it does not fit.
+  static platform::QrModules QrCode(std::string_view text);
+  // Hands a share link to the share sheet or the clipboard.
+  static platform::LinkSent SendLink(std::string_view url);
+  // Opens the file picker for a shared list; false where there is none.
+  static bool PickSharedFile();
+  static bool HasFilePicker();
+  // The page share links open when the backend knows it (the web page's own address), else "".
+  static std::string SharePage();
+  // Writes a text file where the user keeps documents; the place it went, or "" on failure.
+  static std::string ExportFile(std::string_view fileName, std::string_view content);
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "engine/Ads.h"
 #include "engine/Camera.h"
@@ -42,6 +44,9 @@ struct World {
   platform::ScreenSize screen;
   std::vector<platform::InputEvent> events;
   bool backReleased = false;
+  // The last thing shared with the game, kept until a screen takes it (a link the page opened
+  // with arrives before the menu is there).
+  std::optional<std::string> shared;
   // Objects added by the scene being built, waiting for their OnCreated.
   std::vector<Object*> building;
   // Last, so that it goes first: the components' destructors still look at the routines.
@@ -83,6 +88,7 @@ int Screen::Height() { return TheWorld().screen.height; }
 float Screen::TouchDensity() { return TheWorld().screen.touchDensity; }
 bool Input::BackReleased() { return TheWorld().backReleased; }
 const std::vector<platform::InputEvent>& Input::Events() { return TheWorld().events; }
+std::optional<std::string> Input::TakeShared() { return std::exchange(TheWorld().shared, std::nullopt); }
 
 std::vector<Object*> Engine::Objects() {
   std::vector<Object*> alive;
@@ -231,6 +237,9 @@ void Engine::RunFrame() {
   world.screen = backend.Screen();
   world.events.clear();
   backend.PollEvents(world.events);
+  for (const platform::InputEvent& event : world.events) {
+    if (event.type == platform::InputType::Shared) world.shared = event.text;
+  }
   world.backReleased = std::any_of(world.events.begin(), world.events.end(), [](const auto& e) {
     return e.type == platform::InputType::KeyUp && e.key == platform::Key::Back;
   });

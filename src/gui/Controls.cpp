@@ -78,4 +78,9 @@ void DrawTexture(Rect rect, const Texture& texture) {
   detail::AddElement(ElementKind::Texture, {}, rect, texture, 0, Color{});
 }
 
+void FillRect(Rect rect, Color color) {
+  if (!IsRepaint()) return;
+  detail::Draw(detail::Command(platform::DrawOp::Fill, rect, {}, color));
+}
+
 }  // namespace gui

@@ -55,6 +55,8 @@ bool Button(Rect rect, const Texture& image, const Style& style);
 void Box(Rect rect, std::string_view text, const Style& style);
 // The texture stretched into rect; an empty texture draws nothing.
 void DrawTexture(Rect rect, const Texture& texture);
+// rect filled with one colour (the QR code's modules, say); draws only in a repaint.
+void FillRect(Rect rect, Color color);
 
 // --- Groups and rotation -------------------------------------------------------------------
 // Controls inside take coordinates relative to rect's corner and are clipped to it.

@@ -103,8 +103,14 @@ bool MainMenu::TitleMenuShown() const {
 void MainMenu::OnFrame() {
   // One chain: the first state that holds takes the back key. The delete question comes before
   // the editor so that it closes alone.
+  TakeShared();
   if (engine::Input::BackReleased()) {
-    if (TitleMenuShown()) {
+    // The import question and the share screen stand in front of everything and close first.
+    if (showImportWindow) {
+      showImportWindow = false;
+    } else if (showShareWindow) {
+      showShareWindow = false;
+    } else if (TitleMenuShown()) {
       Utility::Quit();
     } else if (showCreditsWindow) {
       showCreditsWindow = false;
@@ -139,6 +145,8 @@ void MainMenu::OnFrame() {
   if (showInsertSentencesWindow) InsertSentencesSpriteRectPositionAndSize();
   if (showGoToInsertSentencesWindow) GoToInsertSentencesSpriteRectPositionAndSize();
   if (showPlayerNamesWindow) PlayerNamesSpriteRectPositionAndSize();
+  if (showShareWindow) ShareSpriteRectPositionAndSize();
+  if (showImportWindow) ImportSpriteRectPositionAndSize();
   ThumbTargets();
 }
 
@@ -179,6 +187,14 @@ void MainMenu::OnGuiPass() {
     adultsQuestionWindowRect = gui::Window(
         ADULTS_QUESTION_WINDOW_ID, adultsQuestionWindowRect, [this](int id) { AdultsQuestionWindow(id); }, "",
         gameSkin.window);
+  }
+  if (showShareWindow) {
+    shareWindowRect = gui::Window(
+        SHARE_WINDOW_ID, shareWindowRect, [this](int id) { ShareWindow(id); }, "", gameSkin.box);
+  }
+  if (showImportWindow) {
+    importWindowRect = gui::Window(
+        IMPORT_WINDOW_ID, importWindowRect, [this](int id) { ImportWindow(id); }, "", gameSkin.window);
   }
 }
 

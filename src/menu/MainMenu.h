@@ -31,9 +31,11 @@
 #include <vector>
 
 #include "data/GameSettings.h"
+#include "data/SharedLists.h"
 #include "engine/Ads.h"
 #include "engine/Object.h"
 #include "gui/Style.h"
+#include "platform/Backend.h"
 #include "shell/AudioManager.h"
 
 class MainMenu : public engine::Component {
@@ -45,6 +47,10 @@ class MainMenu : public engine::Component {
   static constexpr int32_t GOTO_INSERT_SENTENCES_WINDOW_ID = 4;
   static constexpr int32_t PLAYER_NAMES_WINDOW_ID = 5;
   static constexpr int32_t ADULTS_QUESTION_WINDOW_ID = 6;
+  static constexpr int32_t SHARE_WINDOW_ID = 7;
+  static constexpr int32_t IMPORT_WINDOW_ID = 8;
+  // How long Undo stands in place of the delete hint after a delete.
+  static constexpr float UNDO_SECONDS = 10.0f;
   // Avatar slots of the player choice; a stored mask is walked no further than this.
   static constexpr size_t MAX_PLAYERS = GameSettings::PLAYER_SLOTS;
   // The fewest players a game keeps: a tap never removes a player below it.
@@ -185,6 +191,46 @@ class MainMenu : public engine::Component {
   bool showAdultsQuestionWindow = false;
   std::string adultsQuestionLabel, adultsYesBtnLabel, adultsNoBtnLabel;
   gui::Style descriptionLabelStyle;
+
+  // --- The lists as they travel (MenuShare.cpp) ----------------------------------------------------
+  // The editor's Share and Export buttons, and Undo in place of the delete hint after a delete.
+  void EditorShareButtons();
+  // True when Undo took the hint's place.
+  bool UndoButton();
+  // Keeps what a delete took, for Undo.
+  void RememberDeleted(const std::string& sentence, size_t index);
+  void ShareWindow(int id);
+  void ImportWindow(int id);
+  void ShareSpriteRectPositionAndSize();
+  void ImportSpriteRectPositionAndSize();
+  // The tab styles (the open one pressed in) and the delete question's safe NO and destructive YES.
+  void ForgivingStyles();
+  // Takes what was shared with the game and opens the import question on it.
+  void TakeShared();
+  // Draws `qr` into `rect` (a square) with its quiet zone of four modules.
+  static void DrawQrCode(gui::Rect rect, const platform::QrModules& qr);
+
+  gui::Rect shareBtnRect, exportBtnRect, importBtnRect, undoBtnRect;
+  gui::Rect shareWindowRect, shareQrRect, shareLabelRect, shareCountLabelRect, shareStatusLabelRect, shareCloseBtnRect,
+      shareSendBtnRect;
+  gui::Rect importWindowRect, importBoxRect, importLabelRect, importOkBtnRect, importNoBtnRect;
+  bool showShareWindow = false;
+  bool showImportWindow = false;
+  std::string shareLink;        // the link the share screen shows
+  platform::QrModules shareQr;  // its code; size 0 when the link is too long for one
+  size_t shareDares = 0, shareTruths = 0;
+  std::string exportStatusLabel;
+  std::string shareStatusLabel;  // what became of the link sent from the share screen  // where the last export went,
+                                 // or that it failed
+  SharedLists importLists;       // what the import question would add
+  std::string importLabel;       // the question, or why nothing is added
+  bool importAsks = false;       // the question has YES and NO; else one OK
+  // The last delete, for Undo: the sentence, its place and its tab, until undoUntil (clock).
+  std::string undoSentence, undoTab;
+  size_t undoIndex = 0;
+  float undoUntil = -1.0f;
+  float exportStatusUntil = -1.0f;  // the export's result stands in the hint's place until then
+  gui::Style selectedTabStyle, safeButtonStyle, destructiveButtonStyle;
 
   // gui::Button and gui::Label, with the font made smaller where the text would not fit the
   // rectangle (a word never breaks in two): the style's size is the largest a text is drawn at.

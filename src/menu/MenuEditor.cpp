@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CustomList.h"
 #include "data/GameSettings.h"
 #include "data/SentenceDraw.h"
 #include "engine/Log.h"
@@ -25,28 +26,6 @@ constexpr char SEPARATOR = SENTENCE_SEPARATOR;
 constexpr std::string_view SAVE_KEY_HINT = "done";
 // What the field never takes: a sentence is one line.
 constexpr std::string_view ONE_LINE = "\n\r";
-
-// The items of a stored list, in order; the empty text gives one empty item.
-std::vector<std::string> Split(const std::string& list) {
-  std::vector<std::string> items;
-  for (std::string_view item : SplitList(list, SEPARATOR)) items.emplace_back(item);
-  return items;
-}
-
-// The first item alone, each further one preceded by the separator; none gives the empty text.
-std::string Joined(const std::vector<std::string>& items) {
-  std::string list;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) list += SEPARATOR;
-    list += items[i];
-  }
-  return list;
-}
-
-// The list `stored` with `sentence` appended.
-std::string Appended(const std::string& stored, const std::string& sentence) {
-  return stored.empty() ? sentence : stored + SEPARATOR + sentence;
-}
 
 }  // namespace
 
@@ -116,14 +95,14 @@ void MainMenu::InsertSentencesWindow(int id) {
 
   // The tab switched by a tap shows from the next pass: this one still draws the old tab.
   if (customizeDaresOrTruths == "D") {
-    FitLabel(dareTabRect, customizeDareTabLabel, rectButtonStyle);
+    FitLabel(dareTabRect, customizeDareTabLabel, selectedTabStyle);
     if (FitButton(truthTabRect, customizeTruthTabLabel, rectButtonStyle)) {
       PlayClip(AudioManager::BUTTON_SOUND);
       customizeDaresOrTruths = "T";
     }
     FitLabel(newSentenceLabelRect, insertDareLabel, gameLabelStyle);
     if ((FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) || enter) && saveCounts()) {
-      saved(GameSettings::SaveDares(Appended(GameSettings::LoadDares(), newSentence)));
+      saved(GameSettings::SaveDares(CustomList::Appended(GameSettings::LoadDares(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadDares());
   } else if (customizeDaresOrTruths == "T") {
@@ -131,10 +110,10 @@ void MainMenu::InsertSentencesWindow(int id) {
       PlayClip(AudioManager::BUTTON_SOUND);
       customizeDaresOrTruths = "D";
     }
-    FitLabel(truthTabRect, customizeTruthTabLabel, rectButtonStyle);
+    FitLabel(truthTabRect, customizeTruthTabLabel, selectedTabStyle);
     FitLabel(newSentenceLabelRect, insertTruthLabel, gameLabelStyle);
     if ((FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) || enter) && saveCounts()) {
-      saved(GameSettings::SaveTruths(Appended(GameSettings::LoadTruths(), newSentence)));
+      saved(GameSettings::SaveTruths(CustomList::Appended(GameSettings::LoadTruths(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadTruths());
   }
@@ -166,11 +145,15 @@ void MainMenu::InsertSentencesWindow(int id) {
   gui::EndScrollView();
   gui::EndArea();
 
-  FitLabel(tapToDeleteLabelRect, showSaveFailedLabel ? saveFailedLabel : tapToDeleteLabel, gameLabelStyle);
+  if (!UndoButton()) {
+    FitLabel(tapToDeleteLabelRect, showSaveFailedLabel ? saveFailedLabel : tapToDeleteLabel, gameLabelStyle);
+  }
+  EditorShareButtons();
 
   if (FitButton(exitInsertSentencesRect, exitBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
     PlayClip(AudioManager::BUTTON_SOUND);
     showInsertSentencesWindow = false;
+    undoUntil = exportStatusUntil = -1.0f;
   }
 }
 
@@ -178,7 +161,9 @@ void MainMenu::InsertSentencesWindow(int id) {
 // in every pass.
 void MainMenu::ShowSavedSentences(std::string stored) {
   if (stored == savedSentenceList && !savedSentence.empty()) return;
-  savedSentence = Split(stored);
+  savedSentence = CustomList::Split(stored);
+  // The editor shows the empty list as one empty item, as it always has.
+  if (savedSentence.empty()) savedSentence.emplace_back();
   savedSentenceList = std::move(stored);
   // Never the version of an earlier list, not even one of a menu gone since: the toolkit keeps
   // the rows' heights by it.
@@ -200,10 +185,9 @@ void MainMenu::DeleteSentenceWindow(int id) {
 
   gui::Box(deleteSentenceBoxRect, "", gameSkin.box);
   FitLabel(deleteSentenceLabelRect, deleteQuestionLabel + savedSentence[index], gameLabelStyle);
-  if (FitButton(deleteSentenceOkBtnRect, yesBtnLabel, rectButtonStyle)) {
-    std::vector<std::string> kept = savedSentence;
-    kept.erase(kept.begin() + deleteSentenceIndex);
-    std::string rest = Joined(kept);
+  if (FitButton(deleteSentenceOkBtnRect, yesBtnLabel, destructiveButtonStyle)) {
+    std::string removed = savedSentence[index];
+    std::string rest = CustomList::Removed(savedSentenceList, index);
     bool written = true;
     if (customizeDaresOrTruths == "D") {
       written = GameSettings::SaveDares(rest);
@@ -215,9 +199,10 @@ void MainMenu::DeleteSentenceWindow(int id) {
     if (written) {
       PlayClip(AudioManager::BUTTON_SOUND);
       showDeleteSentenceWindow = false;
+      RememberDeleted(removed, index);
     }
   }
-  if (FitButton(deleteSentenceNoBtnRect, noBtnLabel, rectButtonStyle)) {
+  if (FitButton(deleteSentenceNoBtnRect, noBtnLabel, safeButtonStyle)) {
     PlayClip(AudioManager::BUTTON_SOUND);
     showDeleteSentenceWindow = false;
   }

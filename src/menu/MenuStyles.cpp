@@ -89,6 +89,7 @@ void MainMenu::CustomStyles() {
   disabledPlateButtonStyle = plateButtonStyle;
   disabledPlateButtonStyle.normal.textColor = GREY;
   disabledPlateButtonStyle.hover.textColor = GREY;
+  ForgivingStyles();
 }
 
 bool MainMenu::FitButton(gui::Rect rect, std::string_view text, const gui::Style& style) {

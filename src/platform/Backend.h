@@ -18,6 +18,15 @@ namespace platform {
 
 enum class LogLevel { Info, Error };
 
+// A QR code's modules, row by row from the top left; `size` modules a side, without the quiet
+// zone. Empty (size 0) when the text does not fit a code.
+struct QrModules {
+  int size = 0;
+  std::vector<bool> dark;
+};
+
+enum class LinkSent { Failed, ShareSheet, Copied };
+
 struct ScreenSize {
   int width = 0;
   int height = 0;
@@ -76,6 +85,29 @@ class Backend {
   virtual void SetNeverSleep(bool neverSleep) = 0;
   // The large activity indicator, over the scene; it goes when the next scene is shown.
   virtual void StartActivityIndicator() = 0;
+  // The QR code of `text` (binary mode, low error correction: the most a code carries).
+  virtual QrModules QrCode(std::string_view text) {
+    (void)text;
+    return {};
+  }
+  // Writes `content` as the file `fileName` (a plain name, never a path) where the user keeps
+  // documents. The file's full path, or "" when it could not be written.
+  virtual std::string ExportFile(std::string_view fileName, std::string_view content) {
+    (void)fileName, (void)content;
+    return "";
+  }
+  // Hands a share link on: the device's share sheet where there is one, else the clipboard.
+  // What happened to it.
+  virtual LinkSent SendLink(std::string_view url) {
+    (void)url;
+    return LinkSent::Failed;
+  }
+  // Opens the device's file picker; a file picked arrives as a Shared input event. False where
+  // there is none (the desktop takes files dropped on its window instead).
+  virtual bool PickSharedFile() { return false; }
+  virtual bool HasFilePicker() { return false; }
+  // The address share links open when it is known at run time (the web page's own), else "".
+  virtual std::string SharePage() { return ""; }
   // A text area has keyboard focus (the desktop turns text input on, a phone its keyboard).
   virtual void SetTextInput(bool active) { (void)active; }
   // What the on-screen keyboard's enter key says for the focused text area: "next", "done", or

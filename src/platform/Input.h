@@ -2,13 +2,19 @@
 // Input events as backends deliver them, in arrival order. Each event of a frame gets a GUI
 // pass of its own.
 
+#include <cstddef>
 #include <string>
 
 #include "platform/Types.h"
 
 namespace platform {
 
-enum class InputType { PointerDown, PointerUp, PointerMove, Scroll, Text, KeyDown, KeyUp };
+// Shared: something handed to the game from outside (a file dropped on the window, a link the
+// page was opened with); `text` holds its content, at most MAX_SHARED_BYTES of it.
+enum class InputType { PointerDown, PointerUp, PointerMove, Scroll, Text, KeyDown, KeyUp, Shared };
+
+// What a backend reads of a shared file; a longer one is delivered cut, which the game refuses.
+inline constexpr size_t MAX_SHARED_BYTES = 512 * 1024;
 
 // Back is the device's back key: the phone's key, Escape on the desktop.
 enum class Key { None, Backspace, Delete, Enter, Left, Right, Home, End, Escape, Back, Tab };

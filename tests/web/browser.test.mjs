@@ -11,6 +11,8 @@ import { accessSync, cpSync, mkdtempSync, readdirSync, readFileSync, renameSync,
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { deflateSync, inflateSync } from "node:zlib";
+import jsQR from "jsqr";
 import { serve } from "../../web/serve.mjs";
 import { launch } from "./browser.mjs";
 import { describeVisit, firstVisit, PHONE } from "./firstvisit.mjs";
@@ -329,6 +331,124 @@ describe("the editor", () => {
       }));
       await videoToItsEnd(page);
       await waitFor(page, "the saved dare after the reload", button(`1) ${sentence}`));
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("lists shared by link", () => {
+  // Sixty sentences in the game's three languages, with emoji and right-to-left scripts.
+  const templates = [
+    (n) => `Canta ${n} secondi della tua canzone preferita 🎤`,
+    (n) => `Imite un animal pendant ${n} secondes !`,
+    (n) => `Dance like a robot for ${n} seconds 🤖`,
+    (n) => `اقرأ الرسالة رقم ${n} بصوت عالٍ`,
+    (n) => `ספר בדיחה מספר ${n} 😂`,
+  ];
+  const dares = Array.from({ length: 40 }, (_, i) => templates[i % 5](i + 1));
+  const truths = Array.from({ length: 20 }, (_, i) =>
+    [`Qual è il tuo ricordo numero ${i + 1}?`, `Quel est ton secret n° ${i + 1} ?`, `מה החלום ה-${i + 1} שלך? 🌙`][i % 3]);
+  const text = `Dares\n${dares.map((d) => d + "\n").join("")}\nTruths\n${truths.map((t) => t + "\n").join("")}`;
+  const fragment = "#share=1." + deflateSync(Buffer.from(text, "utf8"), { level: 9 }).toString("base64url");
+
+  test("a fresh profile adds them once, in order, after its own, and refuses a damaged link", async () => {
+    const { context, page } = await open(PHONE);
+    const stored = (key) => page.evaluate((k) => localStorage.getItem(k), `vortello/${key}`);
+    try {
+      await page.goto(server.url + QUICK_VIDEO);
+      await loaded(page);
+      await waitScene(page, "Main Menu");
+      // The receiver's own dare, and one of the shared ones already there.
+      await page.evaluate((d) => localStorage.setItem("vortello/Dares", `sMine first|${d}`), dares[3]);
+      await page.evaluate((f) => (location.hash = f), fragment);
+      await waitFor(page, "the import question", (els) =>
+        els.find((e) => e.text === "Add 39 dares and 20 truths to your lists?"));
+      assert.equal(await page.evaluate(() => location.hash), "");
+      await tapButton(page, "YES");
+      await waitFor(page, "the question gone", (els) => !els.some((e) => e.text.startsWith("Add ")));
+      const expected = ["Mine first", dares[3], ...dares.filter((_, i) => i !== 3)];
+      assert.equal(await stored("Dares"), "s" + expected.join("|"));
+      assert.equal(await stored("Thruts"), "s" + truths.join("|"));
+
+      // The same link again: nothing new, nothing doubled.
+      await page.evaluate((f) => (location.hash = f), fragment);
+      await tapButton(page, "OK");
+      assert.equal(await stored("Dares"), "s" + expected.join("|"));
+
+      // A link cut short in the chat it came through.
+      await page.evaluate((f) => (location.hash = f), fragment.slice(0, fragment.length - 30));
+      // Cut inside the packed bytes it is damaged, cut inside a letter of the encoding incomplete.
+      await waitFor(page, "the refusal", (els) =>
+        els.find((e) => /^This link or file is (damaged|incomplete).*Nothing was added\.$/.test(e.text)));
+      await tapButton(page, "OK");
+      assert.equal(await stored("Dares"), "s" + expected.join("|"));
+      assert.equal(await stored("Thruts"), "s" + truths.join("|"));
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("lists shared from the page", () => {
+  test("its QR code, read from the canvas, is the page's link with the lists; Export downloads them", async () => {
+    const { context, page } = await open(DESKTOP);
+    const dares = ["Canta una canzone 🎤", "Imite un chat !", "اقرأ رسالة بصوت عالٍ"];
+    const truths = ["Quel est ton secret ?", "מה החלום שלך?"];
+    const text = `Dares\n${dares.map((d) => d + "\n").join("")}\nTruths\n${truths.map((t) => t + "\n").join("")}`;
+    try {
+      await page.goto(server.url + QUICK_VIDEO);
+      await loaded(page);
+      await waitScene(page, "Main Menu");
+      await page.evaluate(([d, t]) => {
+        localStorage.setItem("vortello/Dares", "s" + d);
+        localStorage.setItem("vortello/Thruts", "s" + t);
+      }, [dares.join("|"), truths.join("|")]);
+      await tap(page, await waitFor(page, "Customize, enabled", (els) => {
+        const b = button("Customize")(els);
+        return enabled(b) ? b : null;
+      }));
+      await tapButton(page, "YES");
+      await videoToItsEnd(page);
+
+      const [download] = await Promise.all([page.waitForEvent("download"), tapButton(page, "Export")]);
+      assert.equal(download.suggestedFilename(), "Vortello - dares and truths.txt");
+      assert.equal(readFileSync(await download.path(), "utf8"), text);
+
+      await tapButton(page, "Share");
+      await waitFor(page, "the share screen", (els) => els.find((e) => e.text === "This link carries 3 dares and 2 truths."));
+      const pixels = await page.evaluate(() => {
+        const canvas = document.querySelector("canvas");
+        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+        return { width: data.width, height: data.height, data: Array.from(data.data) };
+      });
+      const code = jsQR(Uint8ClampedArray.from(pixels.data), pixels.width, pixels.height);
+      assert.ok(code, "no QR code on the canvas");
+      const address = await page.evaluate(() => location.origin + location.pathname);
+      assert.ok(code.data.startsWith(address + "#share=1."), code.data);
+      const packed = Buffer.from(code.data.slice((address + "#share=1.").length), "base64url");
+      assert.equal(inflateSync(packed).toString("utf8"), text);
+
+      // The exported file, picked on another phone, asks and adds.
+      const other = await open(DESKTOP);
+      try {
+        await other.page.goto(server.url + QUICK_VIDEO);
+        await loaded(other.page);
+        await waitScene(other.page, "Main Menu");
+        await tap(other.page, await waitFor(other.page, "Customize, enabled", (els) => {
+          const b = button("Customize")(els);
+          return enabled(b) ? b : null;
+        }));
+        await tapButton(other.page, "YES");
+        await videoToItsEnd(other.page);
+        const [chooser] = await Promise.all([other.page.waitForEvent("filechooser"), tapButton(other.page, "Import")]);
+        await chooser.setFiles({ name: "lists.txt", mimeType: "text/plain", buffer: Buffer.from(text, "utf8") });
+        await tapButton(other.page, "YES");
+        await waitFor(other.page, "the imported dares", button(`3) ${dares[2]}`));
+        assert.equal(await other.page.evaluate(() => localStorage.getItem("vortello/Thruts")), "s" + truths.join("|"));
+      } finally {
+        await other.context.close();
+      }
     } finally {
       await context.close();
     }

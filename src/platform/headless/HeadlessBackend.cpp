@@ -5,6 +5,9 @@
 
 #include "platform/FrameStep.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/share/QrEncode.h"
+#endif
 
 namespace platform::headless {
 
@@ -66,6 +69,21 @@ void HeadlessBackend::WriteLog(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::Error ? "error" : "info", static_cast<int>(line.size()),
                  line.data());
   }
+}
+
+QrModules HeadlessBackend::QrCode(std::string_view text) {
+#ifdef __EMSCRIPTEN__
+  // The web build has no QR encoder of its own (its page's headless runs draw no codes).
+  (void)text;
+  return {};
+#else
+  return share::QrEncode(text);
+#endif
+}
+
+std::string HeadlessBackend::ExportFile(std::string_view fileName, std::string_view content) {
+  exports_.emplace_back(fileName, content);
+  return "Documents/" + std::string(fileName);
 }
 
 }  // namespace platform::headless

@@ -50,6 +50,14 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   void StartActivityIndicator() override { indicatorStarted_ = indicatorShowing_ = true; }
   void SetTextInput(bool active) override { textInput_ = active; }
   void SetEnterKeyHint(std::string_view hint) override { enterKeyHint_ = hint; }
+  QrModules QrCode(std::string_view text) override;
+  // Onto a clipboard of its own (Clipboard()).
+  LinkSent SendLink(std::string_view url) override {
+    clipboard_ = url;
+    return LinkSent::Copied;
+  }
+  // Kept in memory (Exports()): a scripted run writes nothing into the user's documents.
+  std::string ExportFile(std::string_view fileName, std::string_view content) override;
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }
@@ -67,6 +75,9 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   const std::vector<LogLine>& LogLines() const override { return log_; }
   const std::vector<SoundPlayed>& Sounds() const override { return sounds_; }
   const std::vector<std::string>& Links() const override { return links_; }
+  // The exported files by name, in the order they were written.
+  const std::vector<std::pair<std::string, std::string>>& Exports() const { return exports_; }
+  const std::string& Clipboard() const { return clipboard_; }
   const DrawList& LastDrawList() const { return lastDrawList_; }
   bool NeverSleep() const { return neverSleep_; }
   bool IndicatorStarted() const override { return indicatorStarted_; }
@@ -89,6 +100,8 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   std::vector<LogLine> log_;
   std::vector<SoundPlayed> sounds_;
   std::vector<std::string> links_;
+  std::vector<std::pair<std::string, std::string>> exports_;
+  std::string clipboard_;
   bool quit_ = false;
   bool neverSleep_ = false;
   bool indicatorStarted_ = false;

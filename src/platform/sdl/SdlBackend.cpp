@@ -341,6 +341,17 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
         if (!e.key.repeat || e.key.keysym.sym != SDLK_ESCAPE) key(InputType::KeyDown, e.key.keysym.sym);
         break;
       case SDL_KEYUP: key(InputType::KeyUp, e.key.keysym.sym); break;
+      case SDL_DROPFILE: {
+        InputEvent dropped;
+        dropped.type = InputType::Shared;
+        if (!share::ReadShared(e.drop.file, MAX_SHARED_BYTES, dropped.text)) {
+          WriteLog(LogLevel::Error, std::string("The dropped file \"") + e.drop.file + "\" could not be read");
+        } else {
+          events.push_back(std::move(dropped));
+        }
+        SDL_free(e.drop.file);
+        break;
+      }
       default: break;
     }
   }

@@ -19,6 +19,8 @@
 // the unchanged first layers of the draw list leave it (the background, a panel at rest).
 // Leaves out: rotated solid fills (nothing in the game turns one).
 
+#include <SDL_clipboard.h>
+
 #include <chrono>
 #include <deque>
 #include <map>
@@ -29,6 +31,8 @@
 
 #include "platform/Backend.h"
 #include "platform/ScriptTarget.h"
+#include "platform/share/Documents.h"
+#include "platform/share/QrEncode.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -96,6 +100,13 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void SetNeverSleep(bool neverSleep) override;
   void StartActivityIndicator() override;
   void SetTextInput(bool active) override;
+  QrModules QrCode(std::string_view text) override { return share::QrEncode(text); }
+  LinkSent SendLink(std::string_view url) override {
+    return SDL_SetClipboardText(std::string(url).c_str()) == 0 ? LinkSent::Copied : LinkSent::Failed;
+  }
+  std::string ExportFile(std::string_view fileName, std::string_view content) override {
+    return share::WriteExport(share::DocumentsFolder(), fileName, content);
+  }
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "platform/NineSlice.h"
@@ -36,12 +37,37 @@ EM_JS(void, PageScreen, (int* size), {
 EM_JS(int, PageNextEvent, (float* out, char* text, int capacity), {
   const e = vortelloPage.nextEvent();
   if (!e) return 0;
+  if (e.type === 8) {
+    // Something shared (a link the page was opened with): too long for `text`, it waits for
+    // PageTakeShared, its length in UTF-8 bytes in out[2].
+    globalThis.vortelloSharedText = e.text;
+    HEAPF32[(out >> 2) + 2] = new TextEncoder().encode(e.text).length;
+    return e.type;
+  }
   HEAPF32[out >> 2] = e.x || 0;
   HEAPF32[(out >> 2) + 1] = e.y || 0;
   HEAPF32[(out >> 2) + 2] = e.key || 0;
   stringToUTF8(e.text || "", text, capacity);
   return e.type;
 });
+
+EM_JS(void, PageTakeShared, (char* out, int capacity), {
+  stringToUTF8(globalThis.vortelloSharedText || "", out, capacity);
+  globalThis.vortelloSharedText = null;
+});
+
+EM_JS(int, PageQrCode, (const char* text, char* out, int capacity), {
+  const bits = vortelloPage.qrCode(UTF8ToString(text));
+  if (!bits || bits.length + 1 > capacity) return 0;
+  stringToUTF8(bits, out, capacity);
+  return Math.round(Math.sqrt(bits.length));
+});
+EM_JS(int, PageDownload, (const char* name, const char* text), {
+  return vortelloPage.download(UTF8ToString(name), UTF8ToString(text)) ? 1 : 0;
+});
+EM_JS(int, PageSendLink, (const char* url), { return vortelloPage.sendLink(UTF8ToString(url)); });
+EM_JS(int, PagePickFile, (), { return vortelloPage.pickFile() ? 1 : 0; });
+EM_JS(void, PageAddress, (char* out, int capacity), { stringToUTF8(vortelloPage.address(), out, capacity); });
 
 EM_JS(void, PageBeginFrame, (), { vortelloPage.beginFrame(); });
 EM_JS(void, PageEndFrame, (), { vortelloPage.endFrame(); });
@@ -137,7 +163,7 @@ void WebBackend::PollEvents(std::vector<InputEvent>& events) {
   for (;;) {
     int type = PageNextEvent(numbers, text, TEXT_CAPACITY);
     if (type == 0) break;
-    if (type > static_cast<int>(InputType::KeyUp) + 1) continue;
+    if (type > static_cast<int>(InputType::Shared) + 1) continue;
     InputEvent event;
     // The page's type codes are the InputType enumerators' values plus one.
     event.type = static_cast<InputType>(type - 1);
@@ -150,6 +176,14 @@ void WebBackend::PollEvents(std::vector<InputEvent>& events) {
         event.scroll = {0.0f, numbers[2]};
         break;
       case InputType::Text: event.text = text; break;
+      case InputType::Shared: {
+        // At most MAX_SHARED_BYTES + 1 of it: the game refuses a longer one as oversized.
+        size_t length = std::min(static_cast<size_t>(numbers[2]), MAX_SHARED_BYTES + 1);
+        event.text.assign(length + 1, '\0');
+        PageTakeShared(event.text.data(), static_cast<int>(event.text.size()));
+        event.text.resize(std::strlen(event.text.c_str()));
+        break;
+      }
       case InputType::KeyDown:
       case InputType::KeyUp:
         event.key = KeyOf(numbers[2]);
@@ -314,6 +348,41 @@ void WebBackend::SetEnterKeyHint(std::string_view hint) {
   if (hint == enterKeyHint_) return;
   enterKeyHint_ = hint;
   PageEnterKeyHint(enterKeyHint_.c_str());
+}
+
+QrModules WebBackend::QrCode(std::string_view text) {
+  // The largest code has 177 modules a side.
+  constexpr int MAX_MODULES = 177 * 177;
+  std::string bits(MAX_MODULES + 1, '\0');
+  QrModules modules;
+  int size = PageQrCode(std::string(text).c_str(), bits.data(), static_cast<int>(bits.size()));
+  if (size <= 0) return modules;
+  modules.size = size;
+  modules.dark.resize(static_cast<size_t>(size) * static_cast<size_t>(size));
+  for (size_t i = 0; i < modules.dark.size(); ++i) modules.dark[i] = bits[i] == '1';
+  return modules;
+}
+
+std::string WebBackend::ExportFile(std::string_view fileName, std::string_view content) {
+  // The browser keeps downloads where its user chose: the game knows the name only.
+  if (!PageDownload(std::string(fileName).c_str(), std::string(content).c_str())) return "";
+  return std::string(fileName);
+}
+
+LinkSent WebBackend::SendLink(std::string_view url) {
+  switch (PageSendLink(std::string(url).c_str())) {
+    case 1: return LinkSent::ShareSheet;
+    case 2: return LinkSent::Copied;
+    default: return LinkSent::Failed;
+  }
+}
+
+bool WebBackend::PickSharedFile() { return PagePickFile() != 0; }
+
+std::string WebBackend::SharePage() {
+  char address[2048];
+  PageAddress(address, sizeof address);
+  return address;
 }
 
 // --- Log -----------------------------------------------------------------------------------------

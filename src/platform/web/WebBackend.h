@@ -56,6 +56,12 @@ class WebBackend final : public Backend {
   void StartActivityIndicator() override;
   void SetTextInput(bool active) override;
   void SetEnterKeyHint(std::string_view hint) override;
+  QrModules QrCode(std::string_view text) override;
+  std::string ExportFile(std::string_view fileName, std::string_view content) override;
+  std::string SharePage() override;
+  LinkSent SendLink(std::string_view url) override;
+  bool PickSharedFile() override;
+  bool HasFilePicker() override { return true; }
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }

@@ -1,0 +1,201 @@
+// The editor's second chances and the lists as they travel, end to end on the headless
+// backend: the open tab and the delete question's looks, Undo, the share screen, Export, and
+// the import question on a shared link or file.
+
+#include "MenuWorld.h"
+#include "data/BuildSettings.h"
+#include "data/CustomList.h"
+#include "data/ShareTexts.h"
+#include "data/SharedLists.h"
+
+using gui::ElementKind;
+
+namespace {
+
+class MenuShare : public MenuWorld {
+ protected:
+  void Share(const std::string& text) {
+    platform::InputEvent event;
+    event.type = platform::InputType::Shared;
+    event.text = text;
+    world->QueueEvent(event);
+    Frames(2);
+  }
+  void DeleteRow(const std::string& row) {
+    TapButton(row);
+    Frames(1);
+    TapButton("YES");
+    Frames(1);
+  }
+  static SharedLists Lists(std::vector<std::string> dares, std::vector<std::string> truths) {
+    SharedLists lists;
+    lists.dares = std::move(dares);
+    lists.truths = std::move(truths);
+    return lists;
+  }
+};
+
+}  // namespace
+
+TEST_F(MenuShare, TheOpenTabIsPressedInAndYesLooksUnlikeNo) {
+  EditorOn("Sing");
+  gui::Element dares = Shown(ElementKind::Label, "CUSTOMIZE DARES");
+  gui::Element truths = Shown(ElementKind::Button, "CUSTOMIZE TRUTHS");
+  EXPECT_EQ(dares.texture, "GUI/Skin/button_active");
+  EXPECT_EQ(truths.texture, "GUI/Skin/button_normal");
+  EXPECT_NE(dares.color.g, truths.color.g);
+  TapButton("CUSTOMIZE TRUTHS");
+  Frames(2);
+  EXPECT_EQ(Shown(ElementKind::Label, "CUSTOMIZE TRUTHS").texture, "GUI/Skin/button_active");
+  EXPECT_EQ(Shown(ElementKind::Button, "CUSTOMIZE DARES").texture, "GUI/Skin/button_normal");
+  TapButton("CUSTOMIZE DARES");
+  Frames(2);
+  TapButton("1) Sing");
+  Frames(2);
+  EXPECT_EQ(Shown(ElementKind::Button, "YES").texture, "GUI/Skin/plate_normal");
+  EXPECT_EQ(Shown(ElementKind::Button, "NO").texture, "GUI/Skin/button_normal");
+}
+
+TEST_F(MenuShare, UndoPutsTheLastDeletedSentenceBackInItsPlaceForTenSeconds) {
+  EditorOn("One|Two|Three|Four");
+  DeleteRow("2) Two");
+  EXPECT_EQ(GameSettings::LoadDares(), "One|Three|Four");
+  EXPECT_FALSE(Drawn(ElementKind::Label, "Tap the sentence to delete."));
+  // A second delete replaces the first: only "Four" comes back.
+  DeleteRow("3) Four");
+  TapButton("Undo");
+  Frames(2);
+  EXPECT_EQ(GameSettings::LoadDares(), "One|Three|Four");
+  EXPECT_FALSE(Drawn(ElementKind::Button, "Undo"));
+  Shown(ElementKind::Label, "Tap the sentence to delete.");
+
+  DeleteRow("1) One");
+  EXPECT_EQ(GameSettings::LoadDares(), "Three|Four");
+  // Another tab has its own list: Undo stays with the one it belongs to.
+  TapButton("CUSTOMIZE TRUTHS");
+  Frames(2);
+  EXPECT_FALSE(Drawn(ElementKind::Button, "Undo"));
+  TapButton("CUSTOMIZE DARES");
+  Frames(2);
+  Shown(ElementKind::Button, "Undo");
+  Frames(607);
+  EXPECT_FALSE(Drawn(ElementKind::Button, "Undo"));
+  Shown(ElementKind::Label, "Tap the sentence to delete.");
+  EXPECT_EQ(GameSettings::LoadDares(), "Three|Four");
+}
+
+TEST_F(MenuShare, TheShareScreenShowsTheLinksCodeOrSaysItIsTooBig) {
+  EditorOn("Sing|Dance", "Why?");
+  TapButton("Share");
+  Frames(2);
+  ASSERT_TRUE(Menu().showShareWindow);
+  Shown(ElementKind::Label, "This link carries 2 dares and 1 truth.");
+  EXPECT_EQ(Menu().shareLink, ShareFormat::Link(build_settings::SHARE_PAGE, Lists({"Sing", "Dance"}, {"Why?"})));
+  EXPECT_GT(Menu().shareQr.size, 20);
+  TapButton("Send link");
+  Frames(2);
+  EXPECT_EQ(world->Clipboard(), Menu().shareLink);
+  Shown(ElementKind::Label, "Link copied: paste it into a message.");
+  TapButton("Close");
+  Frames(2);
+  EXPECT_FALSE(Menu().showShareWindow);
+
+  // Lists no phone could read from one code: the link still carries every sentence.
+  // Letters that do not repeat in any pattern the compression could use.
+  std::vector<std::string> many;
+  uint32_t seed = 12345;
+  for (int i = 0; i < 300; ++i) {
+    std::string sentence;
+    for (int k = 0; k < 12; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      sentence += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    many.push_back(sentence);
+  }
+  GameSettings::SaveDares(CustomList::Join(many));
+  Frames(1);
+  TapButton("Share");
+  Frames(2);
+  EXPECT_EQ(Menu().shareQr.size, 0);
+  Shown(ElementKind::Label, "This link carries 300 dares and 1 truth.");
+  EXPECT_TRUE(Drawn(ElementKind::Label, ShareTextsFor(Language::English).tooBigLabel));
+  EXPECT_EQ(ShareFormat::Read(Menu().shareLink).lists.dares, many);
+}
+
+TEST_F(MenuShare, ExportWritesTheListsAndSaysWhere) {
+  EditorOn("Sing|Dance", "Why?");
+  TapButton("Export");
+  Frames(2);
+  ASSERT_EQ(world->Exports().size(), 1u);
+  EXPECT_EQ(world->Exports()[0].first, "Vortello - dares and truths.txt");
+  EXPECT_EQ(world->Exports()[0].second, "Dares\nSing\nDance\n\nTruths\nWhy?\n");
+  Shown(ElementKind::Label, "Saved to: Documents/Vortello - dares and truths.txt");
+}
+
+TEST_F(MenuShare, ASharedLinkAsksFirstAndAddsOnlyWhatIsNew) {
+  Installed();
+  GameSettings::SaveDares("Mine|Sing");
+  Open("Main Menu");
+  Frames(1);
+  std::string link = ShareFormat::Link("https://elsewhere.example/", Lists({"Sing", "Dance", "Jump"}, {"Why?"}));
+  Share(link);
+  ASSERT_TRUE(Menu().showImportWindow);
+  Shown(ElementKind::Label, "Add 2 dares and 1 truth to your lists?");
+  TapButton("NO");
+  Frames(2);
+  EXPECT_FALSE(Menu().showImportWindow);
+  EXPECT_EQ(GameSettings::LoadDares(), "Mine|Sing");
+  EXPECT_EQ(GameSettings::LoadTruths(), "");
+
+  Share(link);
+  TapButton("YES");
+  Frames(2);
+  EXPECT_EQ(GameSettings::LoadDares(), "Mine|Sing|Dance|Jump");
+  EXPECT_EQ(GameSettings::LoadTruths(), "Why?");
+  // The same link again has nothing new: it says so, with one button.
+  Share(link);
+  Shown(ElementKind::Label, "You already have all of these sentences: there is nothing to add.");
+  EXPECT_FALSE(Drawn(ElementKind::Button, "YES"));
+  TapButton("OK");
+  Frames(2);
+  EXPECT_EQ(GameSettings::LoadDares(), "Mine|Sing|Dance|Jump");
+}
+
+TEST_F(MenuShare, ADamagedLinkOrFileSaysSoAndChangesNothing) {
+  Installed();
+  GameSettings::SaveDares("Mine");
+  Open("Main Menu");
+  Frames(1);
+  std::string link = ShareFormat::Link("https://x.example/", Lists({"Sing"}, {"Why?"}));
+  world->SetSystemLanguage("fr");
+  Share(link.substr(0, link.size() - 5));
+  Shown(ElementKind::Label, "Ce lien ou ce fichier est incomplet\u00A0: il en manque un morceau. Rien n'a été ajouté.");
+  TapButton("OK");
+  Frames(2);
+  world->SetSystemLanguage("en");
+  Share("Dares\nSing\n\nRecipes\nSoup\n");
+  Shown(ElementKind::Label, "This link or file is damaged. Nothing was added.");
+  TapButton("OK");
+  Frames(2);
+  EXPECT_FALSE(Menu().showImportWindow);
+  EXPECT_EQ(GameSettings::LoadDares(), "Mine");
+  EXPECT_EQ(GameSettings::LoadTruths(), "");
+}
+
+TEST_F(MenuShare, TheImportQuestionCountsInEachLanguage) {
+  struct Case {
+    Language language;
+    size_t dares, truths;
+    const char* question;
+  };
+  const Case cases[] = {
+      {Language::English, 12, 8, "Add 12 dares and 8 truths to your lists?"},
+      {Language::English, 1, 0, "Add 1 dare to your lists?"},
+      {Language::English, 0, 1, "Add 1 truth to your lists?"},
+      {Language::Italian, 12, 8, "Aggiungere 12 obblighi e 8 verità alle tue liste?"},
+      {Language::Italian, 1, 1, "Aggiungere 1 obbligo e 1 verità alle tue liste?"},
+      {Language::French, 12, 8, "Ajouter 12 actions et 8 vérités à vos listes\u202F?"},
+      {Language::French, 1, 2, "Ajouter 1 action et 2 vérités à vos listes\u202F?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ImportQuestion(c.language, c.dares, c.truths), c.question);
+}
