@@ -30,6 +30,8 @@ struct DrawCommand {
   std::string text;
   Font font;
   int fontSize = 0;
+  // The same command: pictures and fonts by identity, the rest by value.
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 using DrawList = std::vector<DrawCommand>;

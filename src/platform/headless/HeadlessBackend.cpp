@@ -13,7 +13,7 @@ HeadlessBackend::HeadlessBackend(std::unique_ptr<PrefStore> store, std::string a
 
 double HeadlessBackend::FrameTime() {
   // Frame 0 is at 0 s; the clock never reads a real clock, so runs repeat exactly.
-  return static_cast<double>(frames_++) * FRAME_SECONDS;
+  return clock_.NextFrame();
 }
 
 void HeadlessBackend::PollEvents(std::vector<InputEvent>& events) {

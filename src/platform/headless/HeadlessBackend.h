@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/FrameClock.h"
 #include "platform/ScriptTarget.h"
 
 namespace platform::headless {
@@ -24,7 +25,7 @@ using platform::SoundPlayed;
 
 class HeadlessBackend final : public Backend, public ScriptTarget {
  public:
-  static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+  static constexpr double FRAME_SECONDS = FrameClock::FIXED_STEP_SECONDS;
 
   // `store`: the preference store (memory when none). `assetsRoot`: where resource paths are
   // looked up (the project's assets/ when empty).
@@ -72,7 +73,7 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   bool IndicatorStarted() const override { return indicatorStarted_; }
   bool IndicatorShowing() const { return indicatorShowing_; }
   bool TextInput() const { return textInput_; }
-  long Frames() const { return frames_; }
+  long Frames() const { return clock_.Frames(); }
 
  private:
   bool AssetExists(std::string_view path, const char* extension) const;
@@ -81,7 +82,7 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   std::string assetsRoot_;
   std::string language_ = "en";
   ScreenSize screen_{800, 480};
-  long frames_ = 0;
+  FrameClock clock_{true};
   // Events by frame: front() is the next frame's.
   std::deque<std::vector<InputEvent>> queued_;
   DrawList lastDrawList_;

@@ -180,6 +180,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
     return nullptr;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend(options, std::move(store)));
+  backend->inputWakes_ = driver != "offscreen" && driver != "dummy";
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   backend->window_ = SDL_CreateWindow("Vortello", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -214,6 +215,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
   // Text input only while a text area has focus, so that keys are keys elsewhere.
   SDL_StopTextInput();
   backend->dot_ = MakeDot(backend->renderer_);
+  backend->ReadRefreshRate();
 
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
     Mix_AllocateChannels(MIXER_CHANNELS);
@@ -228,7 +230,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
 SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> store)
     : options_(options),
       store_(store ? std::move(store) : std::make_unique<MemoryPrefStore>()),
-      start_(std::chrono::steady_clock::now()),
+      clock_(options.fixedStep),
       fallback_(std::make_unique<FontFallback>(DebianFallbackFonts(),
                                                [this](const std::string& line) { WriteLog(LogLevel::Error, line); })) {}
 
@@ -253,9 +255,34 @@ SdlBackend::~SdlBackend() {
 // --- Frame and input ---------------------------------------------------------------------------
 
 double SdlBackend::FrameTime() {
-  long frame = frames_++;
-  if (options_.fixedStep) return static_cast<double>(frame) / 60.0;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  frameStart_ = clock_.Elapsed();
+  return clock_.NextFrame();
+}
+
+// The refresh rate of the window's display; 60 Hz where it tells none.
+void SdlBackend::ReadRefreshRate() {
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+  refreshSeconds_ = 1.0 / (known ? mode.refresh_rate : 60);
+}
+
+// Waits for the next frame. A frame that drew nothing waits for the next input or the display's
+// next refresh, whichever comes first: what is due (a routine, a countdown, the caret) is looked
+// at again then, and drawn if it changed the screen. A drawn frame whose present did not wait for
+// the display (the software renderer has no vsync) waits out the rest of the refresh as vsync
+// would. Scripts run their fixed steps without waiting.
+void SdlBackend::Pace(bool drawn) {
+  if (clock_.Fixed() || (drawn && !options_.vsync)) return;
+  double wait = frameStart_ + refreshSeconds_ - clock_.Elapsed();
+  if (wait < 0.001) return;
+  auto ms = static_cast<int>(wait * 1000.0);
+  // SDL's memory-only drivers have no input to wait for, and would wait by polling.
+  if (inputWakes_) {
+    SDL_WaitEventTimeout(nullptr, ms);
+  } else {
+    SDL_Delay(static_cast<Uint32>(ms));
+  }
 }
 
 ScreenSize SdlBackend::Screen() {
@@ -298,6 +325,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) {
+          ReadRefreshRate();
+        }
+        redraw_ = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events; the mouse copies SDL makes of them are dropped.
@@ -350,11 +385,20 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
 // --- Drawing -----------------------------------------------------------------------------------
 
 void SdlBackend::Present(const DrawList& drawList) {
-  Draw(drawList);
-  last_ = drawList;
-  SDL_RenderPresent(renderer_);
-  EvictText();
-  EvictScaled();
+  // The spinner turns with the clock alone; scripts draw every frame, as their screenshots and
+  // measurements expect.
+  bool still = !clock_.Fixed() && !redraw_ && !indicatorShowing_ && drawList == last_;
+  if (!still) {
+    ++frames_;
+    Draw(drawList);
+    last_ = drawList;
+    SDL_RenderPresent(renderer_);
+    redraw_ = false;
+    ++presented_;
+    EvictText();
+    EvictScaled();
+  }
+  Pace(!still);
 }
 
 void SdlBackend::Draw(const DrawList& drawList) {
@@ -373,17 +417,11 @@ void SdlBackend::Clear(const DrawList& drawList) {
 
 namespace {
 
-bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
-  return a.op == b.op && a.rect == b.rect && a.color == b.color && a.texture == b.texture && a.slices == b.slices &&
-         a.rotation == b.rotation && a.pivot == b.pivot && a.fontSize == b.fontSize && a.font == b.font &&
-         a.text == b.text;
-}
-
 // How many leading commands of `a` and `b` are the same, cut where no clip is open.
 size_t CommonLayers(const DrawList& a, const DrawList& b) {
   size_t common = 0;
   int depth = 0;
-  for (size_t i = 0; i < a.size() && i < b.size() && SameCommand(a[i], b[i]); ++i) {
+  for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
     if (a[i].op == DrawOp::PushClip) ++depth;
     if (a[i].op == DrawOp::PopClip && depth > 0) --depth;
     if (depth == 0) common = i + 1;
@@ -702,7 +740,7 @@ void SdlBackend::DrawSpinner() {
   float radius = size * 0.06f, dot = size * 0.022f;
   // Low in the middle, clear of the title and logo that scenes put in their centre.
   float cx = static_cast<float>(s.width) * 0.5f, cy = static_cast<float>(s.height) * 0.82f;
-  double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  double now = clock_.Elapsed();
   int lead = static_cast<int>(std::fmod(now - indicatorSince_, 1.0) * 12.0);
   for (int i = 0; i < 12; ++i) {
     float angle = static_cast<float>(i) * 3.14159265f / 6.0f;
@@ -1014,7 +1052,7 @@ void SdlBackend::SetNeverSleep(bool neverSleep) {
 
 void SdlBackend::StartActivityIndicator() {
   indicatorStarted_ = indicatorShowing_ = true;
-  indicatorSince_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  indicatorSince_ = clock_.Elapsed();
 }
 
 void SdlBackend::SetTextInput(bool active) {

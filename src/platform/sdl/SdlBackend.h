@@ -1,7 +1,9 @@
 #pragma once
 // The desktop backend, on SDL2.
 //
-// Implements: a resizable window (vsync at the display's rate, or none for measuring), the
+// Implements: a resizable window (vsync at the display's rate, or none for measuring), a frame
+// that would show what the screen already shows neither drawn nor presented (the loop then waits
+// for input or the display's next refresh, so a still screen costs next to nothing), the
 // screen size in drawable pixels, mouse and touch as pointer input, the wheel, text input
 // while a text area has focus, Escape and the platform's back key as the back key; pictures
 // through SDL2_image, or from the QOI the build packs beside a big picture's PNG (it decodes
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/FrameClock.h"
 #include "platform/ScriptTarget.h"
 
 struct SDL_Window;
@@ -108,6 +111,8 @@ class SdlBackend final : public Backend, public ScriptTarget {
   bool IndicatorStarted() const override { return indicatorStarted_; }
 
   TextCacheStats TextCache() const;
+  // Frames drawn and presented: a frame that would show what the screen shows is not.
+  long FramesPresented() const { return presented_; }
 
  private:
   struct Picture;
@@ -159,6 +164,8 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void DrawSpinner();
   void EvictText();
   float PointerScale() const;
+  void Pace(bool drawn);
+  void ReadRefreshRate();
 
   SdlOptions options_;
   std::unique_ptr<PrefStore> store_;
@@ -170,8 +177,13 @@ class SdlBackend final : public Backend, public ScriptTarget {
   uint32_t opaqueFormat_ = 0;         // the screen's own, for pictures without transparency
   bool scaleOnce_ = false;            // the renderer scales on the CPU: keep scaled copies
   bool audio_ = false;
-  std::chrono::steady_clock::time_point start_;
-  long frames_ = 0;
+  FrameClock clock_;
+  double frameStart_ = 0.0;             // wall seconds at the start of the running frame
+  double refreshSeconds_ = 1.0 / 60.0;  // the display's: still frames wait so long at most
+  bool inputWakes_ = true;              // waiting for input can end a wait (not in memory)
+  bool redraw_ = true;                  // the window lost what it showed (exposed, resized)
+  long presented_ = 0;
+  long frames_ = 0;  // frames drawn: the caches' clock
   std::deque<std::vector<InputEvent>> queued_;
   DrawList last_;
   // The screen as the first layerCommands_ of the draw list leave it (software renderer).
