@@ -6,12 +6,13 @@
 //
 // SCREEN is one of: title (the title menu), players (the player choice with 12 avatars), game
 // (the game screen waiting for its first tap), sentence (a dare shown), editor (the custom
-// sentence editor with 20 saved dares). Without SDL_VIDEODRIVER it draws with SDL's software
+// sentence editor with 20 saved dares), and for the moving counterpart spin (the game screen
+// spinning with 12 players, for ever). Without SDL_VIDEODRIVER it draws with SDL's software
 // renderer under the offscreen driver; under an X display (Xvfb) set SDL_VIDEODRIVER=x11 and
 // SDL_RENDER_DRIVER=opengl to measure through OpenGL. The CPU time is the whole process's,
 // every thread of the GL driver included.
-// Prints one JSON line: CPU seconds per second, the frames the engine ran per second, and the
-// renderer's name.
+// Prints one JSON line: CPU seconds per second, the frames the engine ran and the frames it
+// presented per second, and the renderer's name.
 
 #include <SDL.h>
 #include <stdlib.h>
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no desktop backend: %s\n", reason.c_str());
     return 1;
   }
+  platform::sdl::SdlBackend& desktop = *backend;
   engine::Platform::Install(std::move(backend));
   RegisterScenes(SceneOptions::NoVideos());
   GameSettings::SaveGameVersion();
@@ -92,11 +94,15 @@ int main(int argc, char** argv) {
       "whistle a tune|hop on one foot|tell us a secret|name five fruits|laugh out loud|"
       "make a funny face|speak like a robot|count to twenty|walk like a duck|sing a lullaby|"
       "do a magic trick|draw a cat|clap ten times|tell a story|imitate a friend|smile");
-  bool game = screen == "game" || screen == "sentence";
+  bool game = screen == "game" || screen == "sentence" || screen == "spin";
   engine::Scenes::Load(game ? "Game" : "Main Menu");
   RunFor(1.0);
-  if (screen == "sentence") {
-    if (GameGUI* gui = engine::Engine::FindComponent<GameGUI>()) {
+  if (game) {
+    if (GameGUI* gui = engine::Engine::FindComponent<GameGUI>(); gui && screen == "spin") {
+      gui->isRotating = true;
+      gui->firstBottleTouch = false;
+      gui->fiveDegreesRotationTime = 1e9f;
+    } else if (gui && screen == "sentence") {
       gui->firstBottleTouch = false;
       gui->showSentence = true;
       gui->dareOrTruth = "dare";
@@ -106,17 +112,29 @@ int main(int argc, char** argv) {
     if (screen == "editor") menu->showInsertSentencesWindow = true;
   }
   RunFor(1.0);
+  // A build whose backend presents every frame it runs tells no count of its own.
+  auto presented = [](auto& d) -> long {
+    if constexpr (requires { d.FramesPresented(); }) {
+      return d.FramesPresented();
+    } else {
+      return -1;
+    }
+  };
+  long presentedBefore = presented(desktop);
   double cpu = CpuSeconds();
   Clock::time_point start = Clock::now();
   long frames = RunFor(seconds);
+  long shown = presentedBefore < 0 ? frames : presented(desktop) - presentedBefore;
   double wall = std::chrono::duration<double>(Clock::now() - start).count();
   cpu = CpuSeconds() - cpu;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(SDL_GetRenderer(SDL_GL_GetCurrentWindow() ? SDL_GL_GetCurrentWindow() : SDL_GetWindowFromID(1)),
                       &info);
-  std::printf("{\"screen\":\"%s\",\"size\":\"%dx%d\",\"renderer\":\"%s\",\"cpu_s_per_s\":%.4f,\"frames_per_s\":%.1f}\n",
-              screen.c_str(), width, height, info.name ? info.name : "?", cpu / wall,
-              static_cast<double>(frames) / wall);
+  std::printf(
+      "{\"screen\":\"%s\",\"size\":\"%dx%d\",\"renderer\":\"%s\",\"cpu_s_per_s\":%.4f,\"frames_per_s\":%.1f,"
+      "\"presented_per_s\":%.1f}\n",
+      screen.c_str(), width, height, info.name ? info.name : "?", cpu / wall, static_cast<double>(frames) / wall,
+      static_cast<double>(shown) / wall);
   std::fflush(stdout);
   engine::Platform::Install(nullptr);
   return 0;

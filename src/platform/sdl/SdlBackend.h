@@ -78,7 +78,11 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void PollEvents(std::vector<InputEvent>& events) override;
   ScreenSize Screen() override;
   void Present(const DrawList& drawList) override;
-  void SceneShown() override { indicatorShowing_ = false; }
+  void SceneShown() override {
+    // The screen loses the spinner even where the scene draws what it drew.
+    redraw_ = redraw_ || indicatorShowing_;
+    indicatorShowing_ = false;
+  }
 
   Texture LoadTexture(std::string_view path) override;
   Font LoadFont(std::string_view path) override;
