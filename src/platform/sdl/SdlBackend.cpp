@@ -117,6 +117,25 @@ uint32_t NativeFormat(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// The name of the processor rasteriser behind an OpenGL renderer (Mesa's llvmpipe, softpipe or
+// swrast), or nothing for a GPU's driver and for any other renderer.
+std::string SoftwareRasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) {
+    return {};
+  }
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+  const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+  if (!name) return {};
+  std::string text(reinterpret_cast<const char*>(name));
+  for (const char* rasteriser : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (text.find(rasteriser) != std::string::npos) return text;
+  }
+  return {};
+}
+
 // A white disc with soft edges, tinted when drawn: the spinner's dots.
 SDL_Texture* MakeDot(SDL_Renderer* renderer) {
   constexpr int size = 32;
@@ -191,6 +210,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
   }
   Uint32 renderFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, renderFlags);
+  // A GL driver that rasterises on the processor draws the spinning game at several cores where
+  // SDL's own software renderer takes a third of one, the frames the same; the renderer the
+  // environment names is kept, for measuring.
+  if (std::string rasteriser = SoftwareRasteriser(backend->renderer_);
+      !rasteriser.empty() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    SDL_DestroyRenderer(backend->renderer_);
+    backend->renderer_ = nullptr;
+    // Its frames go to the display as they are, not through that same GL driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    backend->WriteLog(LogLevel::Info, "OpenGL draws on the processor here (" + rasteriser +
+                                          "); the software renderer, which costs less, draws instead");
+  }
   if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!backend->renderer_) {
     reason = SDL_GetError();
@@ -414,22 +445,6 @@ void SdlBackend::Clear(const DrawList& drawList) {
   // A scene's background covers the screen: clearing under it first would be a wasted fill.
   if (drawList.empty() || !CoversScreen(drawList.front())) SDL_RenderClear(renderer_);
 }
-
-namespace {
-
-// How many leading commands of `a` and `b` are the same, cut where no clip is open.
-size_t CommonLayers(const DrawList& a, const DrawList& b) {
-  size_t common = 0;
-  int depth = 0;
-  for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
-    if (a[i].op == DrawOp::PushClip) ++depth;
-    if (a[i].op == DrawOp::PopClip && depth > 0) --depth;
-    if (depth == 0) common = i + 1;
-  }
-  return common;
-}
-
-}  // namespace
 
 // The leading commands that were drawn the same in the last frame are drawn once into a picture
 // of the screen, which is copied from then on while they stay the same: a screen at rest (the

@@ -42,7 +42,10 @@ EM_JS(int, PageNextEvent, (float* out, char* text, int capacity), {
   return e.type;
 });
 
-EM_JS(void, PageBeginFrame, (), { vortelloPage.beginFrame(); });
+EM_JS(void, PageBeginFrame, (int layers), { vortelloPage.beginFrame(!!layers); });
+EM_JS(int, PageCanvasReset, (), { return vortelloPage.canvasReset() ? 1 : 0; });
+EM_JS(void, PageBeginLayers, (), { vortelloPage.beginLayers(); });
+EM_JS(void, PageEndLayers, (), { vortelloPage.endLayers(); });
 EM_JS(void, PageEndFrame, (), { vortelloPage.endFrame(); });
 EM_JS(void, PageFill,
       (float x, float y, float w, float h, float r, float g, float b, float a, float rotation, float px, float py),
@@ -161,6 +164,10 @@ void WebBackend::PollEvents(std::vector<InputEvent>& events) {
 
 namespace {
 
+// The fewest unchanged leading commands worth a picture of the screen: one alone (the
+// background) costs a copy either way.
+constexpr size_t MIN_LAYERS = 2;
+
 // Whether every picture the frame draws has arrived; the page loads some while the splash plays.
 bool PicturesArrived(const DrawList& drawList) {
   if (PageAllPicturesArrived()) return true;
@@ -180,9 +187,39 @@ void WebBackend::Present(const DrawList& drawList) {
     PageWaiting(waitingForPictures_ ? 1 : 0);
   }
   if (!arrived) return;
-  PageBeginFrame();
+  // A resized canvas has lost what it showed, and its kept layers their size.
+  if (PageCanvasReset()) {
+    last_.clear();
+    layerCommands_.clear();
+  } else if (drawList == last_) {
+    // What the canvas shows already: nothing is drawn.
+    return;
+  }
+  // The leading commands that stayed the same are drawn once into the page's picture of the
+  // screen, which is copied from then on while they stay the same, as on the desktop.
+  size_t layered = CommonLayers(drawList, layerCommands_);
+  size_t stable = CommonLayers(drawList, last_);
+  if (layered == 0 || layered < layerCommands_.size() || stable > layerCommands_.size()) {
+    layerCommands_.clear();
+    layered = 0;
+    if (stable >= MIN_LAYERS) {
+      PageBeginLayers();
+      DrawCommands(drawList, 0, stable);
+      PageEndLayers();
+      layerCommands_.assign(drawList.begin(), drawList.begin() + static_cast<std::ptrdiff_t>(stable));
+      layered = stable;
+    }
+  }
+  PageBeginFrame(layered > 0 ? 1 : 0);
+  DrawCommands(drawList, layered, drawList.size());
+  PageEndFrame();
+  last_ = drawList;
+}
+
+void WebBackend::DrawCommands(const DrawList& drawList, size_t from, size_t to) {
   int clips = 0;
-  for (const DrawCommand& c : drawList) {
+  for (size_t i = from; i < to; ++i) {
+    const DrawCommand& c = drawList[i];
     switch (c.op) {
       case DrawOp::Fill:
         PageFill(c.rect.x, c.rect.y, c.rect.width, c.rect.height, c.color.r, c.color.g, c.color.b, c.color.a,
@@ -209,7 +246,6 @@ void WebBackend::Present(const DrawList& drawList) {
         break;
     }
   }
-  PageEndFrame();
 }
 
 void WebBackend::DrawImage(int image, const Rect& source, const Rect& dest, const DrawCommand& c) {

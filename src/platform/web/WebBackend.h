@@ -60,6 +60,7 @@ class WebBackend final : public Backend {
   PrefStore& Prefs() override { return *store_; }
 
  private:
+  void DrawCommands(const DrawList& drawList, size_t from, size_t to);
   void DrawImage(int image, const Rect& source, const Rect& dest, const DrawCommand& command);
   void DrawNineSlice(const DrawCommand& command);
   void DrawText(const DrawCommand& command);
@@ -68,6 +69,8 @@ class WebBackend final : public Backend {
   double start_ = 0.0;
   ScreenSize screen_;
   std::unordered_map<uint64_t, float> advances_;
+  DrawList last_;           // what the canvas shows
+  DrawList layerCommands_;  // what the page's picture of the screen holds
   bool waitingForPictures_ = false;
   bool textInput_ = false;
   bool quit_ = false;
