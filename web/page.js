@@ -332,13 +332,20 @@
 
   // Each picture is scaled once to the size it is drawn at, with high quality, and copied from
   // then on: resampling every picture in every frame is what a phone's processor cannot afford.
-  // The copies take at most SCALED_BYTES; one bigger than a quarter of that is not kept (its
-  // picture is scaled as it is drawn), one not drawn for SCALED_IDLE_FRAMES frames goes.
-  const SCALED_BYTES = 32 << 20;
+  // The copies take at most SCALED_BYTES; one bigger than a third of that is not kept (its
+  // picture is scaled as it is drawn), one not drawn for SCALED_IDLE_FRAMES frames goes. A
+  // background covering a 2x phone's screen takes about 8 MiB.
+  const SCALED_BYTES = 48 << 20;
   const SCALED_IDLE_FRAMES = 120;
   const scaled = new Map(); // "id/sx/sy/sw/sh/width/height" -> { canvas, bytes, used }
   let scaledBytes = 0;
   let drawnFrames = 0;
+
+  // A finished offscreen canvas as a bitmap: drawing a canvas copies all its pixels first, in
+  // every frame; a bitmap is drawn from as it is.
+  function still(made) {
+    return typeof made.transferToImageBitmap === "function" ? made.transferToImageBitmap() : made;
+  }
 
   function offscreen(width, height) {
     if (typeof OffscreenCanvas === "function") return new OffscreenCanvas(width, height);
@@ -353,13 +360,13 @@
     let copy = scaled.get(key);
     if (!copy) {
       const bytes = width * height * 4;
-      if (bytes > SCALED_BYTES / 4) return null;
+      if (bytes > SCALED_BYTES / 3) return null;
       const made = offscreen(width, height);
       const c = made.getContext("2d");
       c.imageSmoothingEnabled = true;
       c.imageSmoothingQuality = "high";
       c.drawImage(picture.image, sx, sy, sw, sh, 0, 0, width, height);
-      copy = { canvas: made, bytes, used: 0 };
+      copy = { canvas: still(made), bytes, used: 0 };
       scaled.set(key, copy);
       scaledBytes += bytes;
     }
@@ -384,6 +391,7 @@
   // The picture of the screen as the frame's unchanged leading commands leave it (the backend
   // tells which), and the canvas size last drawn: a resized canvas has lost what it showed.
   let layers = null;
+  let layersImage = null;
   let drawnSize = "";
 
   function startDrawing(c) {
@@ -669,13 +677,14 @@
     endLayers() {
       closeClips();
       ctx = screenCtx;
+      layersImage = still(layers);
     },
     // With `withLayers` the frame starts as the picture of its unchanged layers.
     beginFrame(withLayers) {
       ctx = screenCtx;
       startDrawing(ctx);
-      if (withLayers && layers) {
-        ctx.drawImage(layers, 0, 0);
+      if (withLayers && layersImage) {
+        ctx.drawImage(layersImage, 0, 0);
       } else {
         ctx.fillStyle = CLEAR;
         ctx.fillRect(0, 0, canvas.width, canvas.height);

@@ -167,6 +167,8 @@ namespace {
 // The fewest unchanged leading commands worth a picture of the screen: one alone (the
 // background) costs a copy either way.
 constexpr size_t MIN_LAYERS = 2;
+// Frames for which more leading commands must stay the same before the layers take them in.
+constexpr int LAYERS_SETTLE_FRAMES = 10;
 
 // Whether every picture the frame draws has arrived; the page loads some while the splash plays.
 bool PicturesArrived(const DrawList& drawList) {
@@ -197,12 +199,18 @@ void WebBackend::Present(const DrawList& drawList) {
   }
   // The leading commands that stayed the same are drawn once into the page's picture of the
   // screen, which is copied from then on while they stay the same, as on the desktop.
+  // Drawing them costs the page a whole screen of pixels: they are drawn only once more of the
+  // frame has stayed the same for a while, not at each pause of something moving, and dropped
+  // when what they hold changed.
   size_t layered = CommonLayers(drawList, layerCommands_);
   size_t stable = CommonLayers(drawList, last_);
-  if (layered == 0 || layered < layerCommands_.size() || stable > layerCommands_.size()) {
+  settledFrames_ = stable > layerCommands_.size() ? settledFrames_ + 1 : 0;
+  bool grow = settledFrames_ >= LAYERS_SETTLE_FRAMES && stable >= MIN_LAYERS;
+  if (layered < layerCommands_.size() || grow) {
     layerCommands_.clear();
     layered = 0;
-    if (stable >= MIN_LAYERS) {
+    if (grow) {
+      settledFrames_ = 0;
       PageBeginLayers();
       DrawCommands(drawList, 0, stable);
       PageEndLayers();

@@ -71,6 +71,7 @@ class WebBackend final : public Backend {
   std::unordered_map<uint64_t, float> advances_;
   DrawList last_;           // what the canvas shows
   DrawList layerCommands_;  // what the page's picture of the screen holds
+  int settledFrames_ = 0;   // frames in a row with more the same than the layers hold
   bool waitingForPictures_ = false;
   bool textInput_ = false;
   bool quit_ = false;
