@@ -211,9 +211,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
   Uint32 renderFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, renderFlags);
   // A GL driver that rasterises on the processor draws the spinning game at several cores where
-  // SDL's own software renderer takes a third of one, the frames the same; the renderer the
-  // environment names is kept, for measuring.
-  if (std::string rasteriser = SoftwareRasteriser(backend->renderer_);
+  // SDL's own software renderer takes a third of one, the same screens. Kept: the renderer the
+  // environment names, for measuring, and a script's, whose screenshots stay as they were.
+  if (std::string rasteriser = options.fixedStep ? std::string() : SoftwareRasteriser(backend->renderer_);
       !rasteriser.empty() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
     SDL_DestroyRenderer(backend->renderer_);
     backend->renderer_ = nullptr;
