@@ -16,6 +16,7 @@
 
 #include "platform/Backend.h"
 #include "platform/FrameClock.h"
+#include "platform/ScriptRecorder.h"
 #include "platform/ScriptTarget.h"
 
 namespace platform::headless {
@@ -47,7 +48,7 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   void MuteSound(int channel, bool muted) override { (void)channel, (void)muted; }
 
   std::string SystemLanguage() override { return language_; }
-  void OpenLink(std::string_view url) override { links_.emplace_back(url); }
+  void OpenLink(std::string_view url) override { recorder_.Link(url); }
   void Quit() override { quit_ = true; }
   bool QuitRequested() override { return quit_; }
   void SetNeverSleep(bool neverSleep) override { neverSleep_ = neverSleep; }
@@ -65,9 +66,9 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   void EchoLog(bool echo) { echo_ = echo; }
 
   // --- What it recorded -------------------------------------------------------------------------
-  const std::vector<LogLine>& LogLines() const override { return log_; }
-  const std::vector<SoundPlayed>& Sounds() const override { return sounds_; }
-  const std::vector<std::string>& Links() const override { return links_; }
+  const std::vector<LogLine>& LogLines() const override { return recorder_.LogLines(); }
+  const std::vector<SoundPlayed>& Sounds() const override { return recorder_.Sounds(); }
+  const std::vector<std::string>& Links() const override { return recorder_.Links(); }
   const DrawList& LastDrawList() const { return lastDrawList_; }
   bool NeverSleep() const { return neverSleep_; }
   bool IndicatorStarted() const override { return indicatorStarted_; }
@@ -83,12 +84,8 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   std::string language_ = "en";
   ScreenSize screen_{800, 480};
   FrameClock clock_{true};
-  // Events by frame: front() is the next frame's.
-  std::deque<std::vector<InputEvent>> queued_;
   DrawList lastDrawList_;
-  std::vector<LogLine> log_;
-  std::vector<SoundPlayed> sounds_;
-  std::vector<std::string> links_;
+  ScriptRecorder recorder_;
   bool quit_ = false;
   bool neverSleep_ = false;
   bool indicatorStarted_ = false;

@@ -407,10 +407,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
       default: break;
     }
   }
-  if (!queued_.empty()) {
-    for (InputEvent& event : queued_.front()) events.push_back(std::move(event));
-    queued_.pop_front();
-  }
+  recorder_.TakeFrame(events);
 }
 
 // --- Drawing -----------------------------------------------------------------------------------
@@ -992,7 +989,7 @@ void* SdlBackend::TtfFont(const Font& font, int fontSize) {
 }
 
 float SdlBackend::Advance(const Font& font, int fontSize, char32_t codePoint) {
-  uint64_t key = (std::hash<const void*>{}(font.get()) * 31 + static_cast<uint64_t>(fontSize)) << 21 | codePoint;
+  GlyphKey key(font, fontSize, codePoint);
   auto it = advances_.find(key);
   if (it != advances_.end()) return it->second;
   auto* ttf = static_cast<TTF_Font*>(TtfFont(font, fontSize));
@@ -1022,7 +1019,7 @@ Clip SdlBackend::LoadClip(std::string_view path) {
 }
 
 void SdlBackend::PlaySound(int channel, const Clip& clip, bool muted) {
-  sounds_.push_back({clip ? clip->path : std::string(), channel, muted});
+  recorder_.Sound(clip, channel, muted);
   if (!audio_ || !clip || !clip->native) return;
   int mixer = channel % MIXER_CHANNELS;
   Mix_Volume(mixer, muted ? 0 : MIX_MAX_VOLUME);
@@ -1050,7 +1047,7 @@ std::string SdlBackend::SystemLanguage() {
 }
 
 void SdlBackend::OpenLink(std::string_view url) {
-  links_.emplace_back(url);
+  recorder_.Link(url);
   // SDL hands the link to the system's opener as one argument, never as a command line, and
   // waits for its own child only.
   std::string link(url);
@@ -1081,18 +1078,14 @@ void SdlBackend::SetTextInput(bool active) {
 }
 
 void SdlBackend::WriteLog(LogLevel level, std::string_view line) {
-  log_.push_back({level, std::string(line)});
+  recorder_.Log(level, line);
   std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::Error ? "error" : "info", static_cast<int>(line.size()),
                line.data());
 }
 
 // --- Scripts -------------------------------------------------------------------------------------
 
-void SdlBackend::QueueEvent(InputEvent event, int framesAhead) {
-  auto slot = static_cast<size_t>(std::max(0, framesAhead));
-  if (queued_.size() <= slot) queued_.resize(slot + 1);
-  queued_[slot].push_back(std::move(event));
-}
+void SdlBackend::QueueEvent(InputEvent event, int framesAhead) { recorder_.Queue(std::move(event), framesAhead); }
 
 void SdlBackend::SetScreen(int width, int height) {
   float scale = PointerScale();

@@ -31,6 +31,8 @@
 
 #include "platform/Backend.h"
 #include "platform/FrameClock.h"
+#include "platform/GlyphKey.h"
+#include "platform/ScriptRecorder.h"
 #include "platform/ScriptTarget.h"
 
 struct SDL_Window;
@@ -109,9 +111,9 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void SetScreen(int width, int height) override;
   void SetSystemLanguage(std::string language) override { options_.language = std::move(language); }
   bool Screenshot(const std::string& path, std::string& reason) override;
-  const std::vector<LogLine>& LogLines() const override { return log_; }
-  const std::vector<SoundPlayed>& Sounds() const override { return sounds_; }
-  const std::vector<std::string>& Links() const override { return links_; }
+  const std::vector<LogLine>& LogLines() const override { return recorder_.LogLines(); }
+  const std::vector<SoundPlayed>& Sounds() const override { return recorder_.Sounds(); }
+  const std::vector<std::string>& Links() const override { return recorder_.Links(); }
   bool IndicatorStarted() const override { return indicatorStarted_; }
 
   TextCacheStats TextCache() const;
@@ -188,7 +190,6 @@ class SdlBackend final : public Backend, public ScriptTarget {
   bool redraw_ = true;                  // the window lost what it showed (exposed, resized)
   long presented_ = 0;
   long frames_ = 0;  // frames drawn: the caches' clock
-  std::deque<std::vector<InputEvent>> queued_;
   DrawList last_;
   // The screen as the first layerCommands_ of the draw list leave it (software renderer).
   SDL_Texture* layers_ = nullptr;
@@ -197,7 +198,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   std::vector<Rect> clips_;
   // Fonts by path and size; the default font under the empty path.
   std::map<std::pair<std::string, int>, void*> ttf_;
-  std::unordered_map<uint64_t, float> advances_;
+  AdvanceCache advances_;
   std::unique_ptr<FontFallback> fallback_;  // the fonts for the scripts the game font lacks
   std::unordered_map<std::string, CachedLine> lines_;
   size_t lineBytes_ = 0;
@@ -210,9 +211,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   bool indicatorShowing_ = false;
   double indicatorSince_ = 0.0;
   bool quit_ = false;
-  std::vector<LogLine> log_;
-  std::vector<SoundPlayed> sounds_;
-  std::vector<std::string> links_;
+  ScriptRecorder recorder_;
 };
 
 }  // namespace platform::sdl

@@ -97,7 +97,7 @@ constexpr int TEXT_CAPACITY = 512;
 constexpr int LANGUAGE_CAPACITY = 64;
 // The measured advances kept, in bytes, each entry counted with its hash node.
 constexpr size_t ADVANCE_CACHE_BYTES = 512 * 1024;
-constexpr size_t ADVANCE_ENTRY_BYTES = sizeof(std::pair<const uint64_t, float>) + 3 * sizeof(void*);
+constexpr size_t ADVANCE_ENTRY_BYTES = sizeof(std::pair<const GlyphKey, float>) + 3 * sizeof(void*);
 
 // The page's id of a resource, kept in the handle's native slot.
 std::shared_ptr<void> PageHandle(int id) { return std::make_shared<int>(id); }
@@ -295,7 +295,7 @@ Font WebBackend::LoadFont(std::string_view path) {
 }
 
 float WebBackend::Advance(const Font& font, int fontSize, char32_t codePoint) {
-  uint64_t key = (std::hash<const void*>{}(font.get()) * 31 + static_cast<uint64_t>(fontSize)) << 21 | codePoint;
+  GlyphKey key(font, fontSize, codePoint);
   auto it = advances_.find(key);
   if (it != advances_.end()) return it->second;
   int id = font ? PageId(font->native) : PageFontId(DefaultFont().c_str());
