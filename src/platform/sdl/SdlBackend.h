@@ -20,6 +20,8 @@
 // dropped when unused; a picture drawn whole at one size keeps only its copy), and the screen as
 // the unchanged first layers of the draw list leave it (the background, a panel at rest).
 // Leaves out: rotated solid fills (nothing in the game turns one).
+// Its rooms: SdlBackend.cpp the window, input, sound and device services; SdlPictures.cpp the
+// drawing, the pictures (LoadTexture, ReadPicture) and their caches; SdlText.cpp the text.
 
 #include <chrono>
 #include <deque>
