@@ -15,13 +15,13 @@
 // presented per second, and the renderer's name.
 
 #include <SDL.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Desktop.h"
 #include "data/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
@@ -66,17 +66,10 @@ int main(int argc, char** argv) {
   if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return 2;
   double seconds = argc > 3 ? std::atof(argv[3]) : 5.0;
 
-  if (!std::getenv("SDL_VIDEODRIVER")) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-  }
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  platform::sdl::SdlOptions options;
-  options.width = width;
-  options.height = height;
-  options.language = "en";
-  options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+  // The real loop: real time, vsync on.
+  platform::sdl::SdlOptions options = DesktopOptions(width, height, !std::getenv("SDL_VIDEODRIVER"));
+  options.vsync = true;
+  options.fixedStep = false;
   std::string reason;
   auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
   if (!backend) {
