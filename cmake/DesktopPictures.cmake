@@ -2,7 +2,7 @@
 # their PNGs at build time (the desktop backend reads a QOI in place of the PNG of that path).
 # Included from src/CMakeLists.txt after the desktop backend.
 
-set(VORTELLO_QOI_PICTURES Backgrounds/splash Backgrounds/menu Backgrounds/game GUI/Textures/splash)
+set(VORTELLO_QOI_PICTURES Backgrounds/splash Backgrounds/menu Backgrounds/game Backgrounds/game_portrait GUI/Textures/splash)
 
 add_executable(vortello_pack_picture platform/sdl/packer/pack_picture.cpp)
 target_link_libraries(vortello_pack_picture PRIVATE vortello_sdl)

@@ -5,7 +5,8 @@
 #   share/applications/, share/metainfo/           the app menu's entry and the software centre's page
 #   share/icons/hicolor/                           the icon, as PNGs and scalable
 #   share/man/man6/vortello.6.gz                   the manual page
-#   share/doc/vortello/                            the licences: ours and the font's
+#   share/doc/vortello/                            the licences (ours and the font's), the README
+#                                                  and the example scripts (examples/)
 include(GNUInstallDirs)
 
 set(VORTELLO_APP_ID org.example.Vortello)
@@ -40,5 +41,7 @@ add_custom_target(vortello_man ALL DEPENDS ${PACKAGING_OUT}/vortello.6.gz)
 install(FILES ${PACKAGING_OUT}/vortello.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vortello)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vortello)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vortello/examples)
 install(FILES ${PROJECT_BINARY_DIR}/assets/GUI/Fonts/RobotoBold.copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vortello
         RENAME copyright.Roboto)

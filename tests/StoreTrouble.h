@@ -1,12 +1,14 @@
 #pragma once
 // Trouble for a real store file, made from outside as the world would make it: a device with
-// no room left (a page limit on the store's own connection) and another program holding the
-// write lock (a second connection).
+// no room left (a page limit on the store's own connection), reads that fail while writes work
+// (the store's own statements interrupted), and another program holding the write lock (a
+// second connection).
 
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // Keeps the first SQLite connection this process opens from now on (the store's own), so that a
 // test can take the room away from it and give it back. Only one at a time.
@@ -36,8 +38,16 @@ class ConnectionCapture {
   }
   // The room comes back.
   static void Room() { Exec("PRAGMA max_page_count = 1000000"); }
+  // Every read of the store fails (interrupted) while writes still work, or reads work again.
+  static void FailReads(bool fail) { sqlite3_progress_handler(Last(), 1, fail ? &InterruptReads : nullptr, nullptr); }
 
  private:
+  static int InterruptReads(void*) {
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(Last(), nullptr); stmt; stmt = sqlite3_next_stmt(Last(), stmt)) {
+      if (sqlite3_stmt_busy(stmt) && std::string_view(sqlite3_sql(stmt)).starts_with("SELECT")) return 1;
+    }
+    return 0;
+  }
   static sqlite3*& Last() {
     static sqlite3* last = nullptr;
     return last;

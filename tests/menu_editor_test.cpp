@@ -60,10 +60,21 @@ class MenuEditorOnDisk : public MenuEditor {
     engine::Platform::Install(std::make_unique<platform::headless::HeadlessBackend>());
     std::filesystem::remove_all(dir);
   }
-  void OpenStore() { Install(platform::OpenPrefStore(dir.string(), nullptr)); }
+  // The lock test's wait is shorter than the game's, yet longer than the brief lock it outlasts.
+  void OpenStore() { Install(platform::OpenPrefStore(dir.string(), nullptr, BUSY_WAIT_MS)); }
+  static constexpr int BUSY_WAIT_MS = 800;
   std::filesystem::path File() const { return dir / platform::kPrefStoreFileName; }
   bool FailureShown() const { return Drawn(ElementKind::Label, saveFailed).has_value(); }
   size_t Clicks() const { return world->Sounds().size(); }
+  // Types `text` and taps Save, which is refused: the text stays, no accept sound, the message.
+  void TypeAndSaveRefused(const std::string& text) {
+    Type(text);
+    size_t clicks = Clicks();
+    TapSave();
+    EXPECT_EQ(Typed(), text);
+    EXPECT_EQ(Clicks(), clicks);
+    EXPECT_TRUE(FailureShown());
+  }
 
   std::filesystem::path dir;
   const std::string saveFailed{MainMenuTextsFor(Language::English).saveFailedLabel};
@@ -165,7 +176,7 @@ TEST_F(MenuEditor, ASentenceIsSavedExactlyAsTypedUnlessBlankOrHoldingTheSeparato
   // anything else in it is stored exactly as typed, its blanks too.
   const Case cases[] = {
       {"   ", false},
-      {" \n\t", false},
+      {" \t", false},
       {"a|b", false},
       {"|", false},
       {"\u00a0", false},                          // no-break space
@@ -426,6 +437,27 @@ TEST_F(MenuEditorOnDisk, ASaveTheDeviceHasNoRoomForKeepsTheTextAndSaysSoUntilItI
   EXPECT_EQ(Rows(), (std::vector<std::string>{"1) Dance", "2) Bow", "3) " + sentence}));
 }
 
+// A list that could not be read is not written over: the save is refused, says so and keeps the
+// text; the next tap reads the list again.
+TEST_F(MenuEditorOnDisk, ASaveIsRefusedWhileItsListCannotBeRead) {
+  {
+    ConnectionCapture capture;
+    OpenStore();
+    EditorOn("Dance|Bow");
+    ConnectionCapture::FailReads(true);
+    TypeAndSaveRefused("Jump");
+    TapSave();
+    EXPECT_TRUE(FailureShown());
+
+    ConnectionCapture::FailReads(false);
+    TapSave();
+    EXPECT_EQ(Typed(), "");
+    EXPECT_FALSE(FailureShown());
+  }
+  OpenStore();
+  EXPECT_EQ(GameSettings::LoadDares(), "Dance|Bow|Jump");
+}
+
 TEST_F(MenuEditorOnDisk, UnderAnotherProgramsWriteLockTheSaveAndTheDeleteKeepTheirSentences) {
   OpenStore();
   EditorOn("Sing|Dance");
@@ -445,12 +477,8 @@ TEST_F(MenuEditorOnDisk, UnderAnotherProgramsWriteLockTheSaveAndTheDeleteKeepThe
 
   WriteLock lock(File());
   ASSERT_TRUE(lock.Held());
-  Type("Jump");
+  TypeAndSaveRefused("Jump");
   size_t clicks = Clicks();
-  TapSave();
-  EXPECT_EQ(Typed(), "Jump");
-  EXPECT_EQ(Clicks(), clicks);
-  EXPECT_TRUE(FailureShown());
   TapRow("1) Sing");
   TapButton("YES");
   EXPECT_TRUE(Menu().showDeleteSentenceWindow) << "the question stays on its sentence";

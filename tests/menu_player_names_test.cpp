@@ -1,9 +1,12 @@
 // The players' names end to end: typed in the player choice's names window, stored as one
 // entry, shown on the game screen's ring and above the sentence box.
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "MenuWorld.h"
+#include "StoreTrouble.h"
 #include "engine/Prefs.h"
 #include "game/GameGUI.h"
 #include "platform/prefs/MemoryPrefStore.h"
@@ -14,8 +17,8 @@ using gui::ElementKind;
 namespace {
 
 constexpr const char* MALFORMED_LINE =
-    "\"Player Names\" is not twelve names joined by \"|\": no names are shown, and the entry is kept until names are "
-    "saved";
+    "\"Player Names\" is not twelve names joined by \"|\": the names that can be read are shown, and the entry is "
+    "copied aside before names are saved over it";
 // The name plates and the chosen player's name: labels on the box's rounded picture.
 constexpr const char* PLATE = "GUI/Skin/box";
 
@@ -329,41 +332,107 @@ TEST_F(PlayerNames, NamesOutliveARestartOnTheStoreFileAndGoWithTheVersionRuleAnd
   std::filesystem::remove_all(dir);
 }
 
-TEST_F(PlayerNames, AMalformedEntryLogsOnceShowsNoNamesAndIsKeptUntilANameIsSaved) {
-  // Each damage differs: the log line is told once per run for each.
-  for (const char* stored : {"Giulia|Marco", "", "Giulia||||||||||\xff|"}) {
-    SCOPED_TRACE(stored);
-    Install(nullptr);
+// What was kept aside of the names entry in the store file, oldest first.
+std::vector<std::string> KeptAside(const std::filesystem::path& file) {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT value FROM damaged_prefs WHERE key = 'Player Names' ORDER BY rowid", -1, &stmt,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_blob(stmt, 0)),
+                        static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    }
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return rows;
+}
+
+// A malformed entry shows what can be read of it, is logged once, is left as it is by a Done
+// that changes nothing, and is copied aside before a name is saved over it.
+TEST_F(PlayerNames, AMalformedEntryShowsItsReadableNamesAndIsCopiedAsideBeforeASave) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::vector<std::string> shown;  // the first two slots, the default players
+    std::string saved;               // after "Piero" is typed in the second row
+  };
+  const Case cases[] = {
+      {"five pieces", "Giulia|Marco|Anna|Luca|Sara", {"Giulia", "Marco"}, "Giulia|Piero|Anna|Luca|Sara|||||||"},
+      {"one bad byte",
+       "Giulia|Ma\xffrco|Anna|Luca|Sara|Ugo|Eva|Ada|Leo|Noa|Ivo|Pia",
+       {"Giulia", ""},
+       "Giulia|Piero|Anna|Luca|Sara|Ugo|Eva|Ada|Leo|Noa|Ivo|Pia"},
+      {"thirteen pieces", "A|B|C|D|E|F|G|H|I|J|K|L|M", {"A", "B"}, "A|Piero|C|D|E|F|G|H|I|J|K|L"},
+      {"empty text", "", {"", ""}, "|Piero||||||||||"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    char pattern[] = "/tmp/vortello-names-XXXXXX";
+    std::filesystem::path dir = mkdtemp(pattern);
+    Install(platform::OpenPrefStore(dir.string(), nullptr));
     Installed();
-    engine::Prefs::SetString(GameSettings::PLAYER_NAMES, stored);
+    engine::Prefs::SetString(GameSettings::PLAYER_NAMES, c.stored);
     Open("Main Menu");
     ToPlayerChoice();
     OpenNames();
-    EXPECT_EQ(NameAreas(), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(NameAreas(), c.shown);
     TapDone();
-    EXPECT_EQ(StoredNames(), stored) << "Done with no name leaves it as it was";
+    EXPECT_EQ(StoredNames(), c.stored) << "Done with no change leaves it as it was";
     StartGame();
     Frames(1);
-    EXPECT_EQ(Plates(), std::vector<std::string>{});
+    std::vector<std::string> plates;
+    for (const std::string& name : c.shown) {
+      if (!name.empty()) plates.push_back(name);
+    }
+    EXPECT_EQ(Plates(), plates);
     EXPECT_EQ(CountLog(platform::LogLevel::Error, MALFORMED_LINE), 1);
 
     engine::Scenes::Load("Main Menu");
     Frames(2);
     ToPlayerChoice();
     OpenNames();
-    TypeName(1, "Marco");
+    TypeName(1, "Piero");
     TapDone();
-    EXPECT_EQ(StoredNames(), "|Marco||||||||||");
+    EXPECT_EQ(StoredNames(), c.saved);
+    EXPECT_EQ(KeptAside(dir / platform::kPrefStoreFileName), std::vector<std::string>{c.stored});
     EXPECT_EQ(CountLog(platform::LogLevel::Error, MALFORMED_LINE), 1);
+    engine::Platform::Install(std::make_unique<platform::headless::HeadlessBackend>());
+    std::filesystem::remove_all(dir);
   }
 
-  // Another type reads as damaged too; pieces past the twelfth are ignored.
+  // Another type reads as damaged too (as the empty text, already told above).
   Install(nullptr);
   engine::Prefs::SetInt(GameSettings::PLAYER_NAMES, 7);
   EXPECT_EQ(GameSettings::LoadPlayerNames(), GameSettings::PlayerNames{});
-  EXPECT_EQ(CountLog(platform::LogLevel::Error, MALFORMED_LINE), 1);
-  engine::Prefs::SetString(GameSettings::PLAYER_NAMES, "A|B|C|D|E|F|G|H|I|J|K|L|M|N");
-  GameSettings::PlayerNames names = GameSettings::LoadPlayerNames();
-  EXPECT_EQ(names[0], "A");
-  EXPECT_EQ(names[11], "L");
+}
+
+// Names that could not be read are not written over: Done is refused and says so, and once the
+// store reads again the slots left empty keep their stored names.
+TEST_F(PlayerNames, NamesThatCouldNotBeReadAreNotWrittenOver) {
+  char pattern[] = "/tmp/vortello-names-XXXXXX";
+  std::filesystem::path dir = mkdtemp(pattern);
+  {
+    ConnectionCapture capture;
+    Install(platform::OpenPrefStore(dir.string(), nullptr));
+    Installed();
+    GameSettings::SavePlayerNames({"Giulia", "Marco", "Anna"});
+    Open("Main Menu");
+    ToPlayerChoice();
+    ConnectionCapture::FailReads(true);
+    OpenNames();
+    EXPECT_EQ(NameAreas(), (std::vector<std::string>{"", ""}));
+    TypeName(1, "Piero");
+    TapDone();
+    EXPECT_TRUE(Menu().showPlayerNamesWindow);
+    EXPECT_TRUE(Menu().playerNamesNotSaved);
+    ConnectionCapture::FailReads(false);
+    TapDone();
+    EXPECT_FALSE(Menu().showPlayerNamesWindow);
+  }
+  EXPECT_EQ(StoredNames(), "Giulia|Piero|Anna|||||||||");
+  engine::Platform::Install(std::make_unique<platform::headless::HeadlessBackend>());
+  std::filesystem::remove_all(dir);
 }

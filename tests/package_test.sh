@@ -24,6 +24,7 @@ usr=$work/root/usr
 
 for file in bin/vortello share/vortello/GUI/Fonts/RobotoBold.ttf share/man/man6/vortello.6.gz \
   share/doc/vortello/LICENSE share/doc/vortello/copyright.Roboto \
+  share/doc/vortello/README.md share/doc/vortello/examples/turn.txt \
   share/icons/hicolor/scalable/apps/org.example.Vortello.svg share/icons/hicolor/48x48/apps/org.example.Vortello.png; do
   [[ -f $usr/$file ]] || fail "the package lacks /usr/$file"
 done
@@ -38,9 +39,33 @@ else
   echo "package test: appstreamcli is not installed (tools/setup installs it); metainfo not checked"
 fi
 
+zcat "$usr/share/man/man6/vortello.6.gz" | grep -q '/usr/share/doc/vortello/examples' ||
+  fail "the manual page does not name the installed examples"
+
 # Played from a folder that has nothing of the game in it, as a user starts it from the menu.
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
+
+# The first minute without a display: the game's own line first, then a way to play that exists
+# where the program is installed (its example script, then the manual and --help), and nothing
+# of a source tree; the hinted script plays.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER -u VORTELLO_SHARE_DIR \
+  "$usr/bin/vortello" >"$work/nodisplay" 2>&1 || status=$?
+((status == 1)) || { cat "$work/nodisplay"; fail "without a display the program exited with $status, not 1"; }
+example=$usr/share/doc/vortello/examples/turn.txt
+expected="vortello: cannot open the game window: no display is available.
+  Play a scripted game without one: vortello --headless --scene Game --script $example
+  More in the manual (man vortello) and in vortello --help."
+[[ $(cat "$work/nodisplay") == "$expected" ]] || { cat "$work/nodisplay"; fail "the no-display message is not the installed one"; }
+env -u VORTELLO_SHARE_DIR "$usr/bin/vortello" --headless --scene Game --script "$example" >"$work/hinted" 2>&1 ||
+  { cat "$work/hinted"; fail "the hinted example script does not play"; }
+# An unknown option: the one line that says so.
+status=0
+"$usr/bin/vortello" --colour >"$work/unknown" 2>&1 || status=$?
+((status == 2)) && [[ $(cat "$work/unknown") == "vortello: unknown option --colour (vortello --help lists the options)" ]] ||
+  { cat "$work/unknown"; fail "an unknown option is not told in one line"; }
+
 env -u VORTELLO_SHARE_DIR SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
   "$usr/bin/vortello" --size 800x480 --lang en --seed 7 --start-ad off --ad-interval 0 \
   --data-dir "$work/prefs" --script - >"$work/out" 2>"$work/err" <<SCRIPT || { cat "$work/err"; fail "the program failed"; }
@@ -73,4 +98,6 @@ while IFS= read -r dare; do
 done <"$dares"
 ((shown == 1)) || fail "expected one English dare drawn, found $shown"
 ! grep -q '^error: ' "$work/err" || { cat "$work/err"; fail "the program logged an error"; }
+# A normal start keeps its info lines in the log: the terminal shows none.
+! grep -q '^info: ' "$work/err" || { cat "$work/err"; fail "a normal start printed info lines"; }
 echo "package test: $(basename "$deb") unpacked and played"

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -256,8 +259,22 @@ TEST_F(StoreDir, ADataDirectoryWhereNoStoreCanBeMadeGivesAMemoryStore) {
   EXPECT_EQ(store->GetString("People", ""), "YYYNNNNNNNNN");
 }
 
-// A directory or a link to nothing where the store file should be is moved aside as a damaged
-// file is, and the store is a real one again.
+// Opens the store of `dir` in a child process that may take at most two seconds: true when it
+// opened in time, false when opening blocked (a FIFO read waits for a writer forever).
+bool OpensWithinTwoSeconds(const fs::path& dir) {
+  pid_t child = fork();
+  if (child == 0) {
+    alarm(2);
+    auto store = platform::OpenPrefStore(dir.string(), nullptr);
+    _exit(store ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A directory, a link to nothing or a special file where the store file should be is moved
+// aside as a damaged file is, at once, and the store is a real one again.
 TEST_F(StoreDir, ADirectoryOrADanglingLinkInTheStoresPlaceIsMovedAside) {
   struct Case {
     const char* name;
@@ -266,12 +283,32 @@ TEST_F(StoreDir, ADirectoryOrADanglingLinkInTheStoresPlaceIsMovedAside) {
   const Case cases[] = {
       {"directory", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
       {"dangling link", [](const fs::path& file) { fs::create_symlink(file.parent_path() / "gone", file); }},
+      {"fifo", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"link to a fifo",
+       [](const fs::path& file) {
+         ASSERT_EQ(mkfifo((file.parent_path() / "pipe").c_str(), 0600), 0);
+         fs::create_symlink(file.parent_path() / "pipe", file);
+       }},
+      {"socket",
+       [](const fs::path& file) {
+         int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", file.c_str());
+         ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         close(fd);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     errors.clear();
+    c.make(File());
+    ASSERT_TRUE(OpensWithinTwoSeconds(dir)) << "opening blocked";
+    // The child moved it aside already: again, for this process to meet.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
     c.make(File());
     {
       auto store = Open();
@@ -358,7 +395,8 @@ TEST_F(StoreDir, AStoreLockedAtStartIsStillRead) {
   ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
             SQLITE_OK);
-  auto store = Open();
+  // The save gives up after the wait; a short one keeps the test short.
+  auto store = platform::OpenPrefStore(dir.string(), Sink(), 200);
   EXPECT_EQ(store->GetString("Dares", ""), "Sing|Dance");
   EXPECT_FALSE(store->Set("Dares", std::string("")));
   EXPECT_EQ(errors.size(), 1u);

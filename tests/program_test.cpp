@@ -144,6 +144,8 @@ TEST_F(Program, AnOptionItCannotHoldStopsTheProgramWithExit2NamingIt) {
       {"--size 800x-480", "--size takes WIDTHxHEIGHT"},
       {"--seed 123456789012345678901234", "--seed takes a whole number"},
       {"--seed -1", "--seed takes a whole number"},
+      // One line says what was wrong and where to look; no page of usage buries it.
+      {"--bogus", "vortello: unknown option --bogus (vortello --help lists the options)"},
   };
   std::string script = WriteScript("scene.txt", "scene\n");
   for (const Case& c : cases) {
@@ -152,6 +154,42 @@ TEST_F(Program, AnOptionItCannotHoldStopsTheProgramWithExit2NamingIt) {
     ASSERT_EQ(run.lines.size(), 1u) << "nothing ran: " << c.options;
     EXPECT_TRUE(Has(run.lines[0], c.message)) << run.lines[0];
   }
+}
+
+// The first minute at a terminal: without a display the game's own line comes first, with how to
+// play without one, and the drivers' complaints wait for --verbose; a start prints no info line.
+TEST_F(Program, TheFirstMinutePrintsTheGamesOwnLinesAndInfoOnlyWhenVerbose) {
+  const std::string noDisplay =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " + std::string(VORTELLO_BINARY);
+  ProgramRun run = RunCommand(noDisplay);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           "vortello: cannot open the game window: no display is available.",
+                           "  Play a scripted game without one: build/vortello --headless --scene Game --script "
+                           "examples/turn.txt",
+                       }));
+  ProgramRun verbose = RunCommand(noDisplay + " --verbose");
+  ASSERT_GE(verbose.lines.size(), 2u);
+  EXPECT_EQ(verbose.lines[0], run.lines[0]);
+
+  std::string script = WriteScript("menu.txt", "seconds 3.2\nscene\n");
+  // SDL's drivers, loaded and unloaded at run time, leave allocations the sanitizer build's leak
+  // checker cannot name (as in sdl_tests); its other checks stay on.
+  const std::string start =
+      "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_VIDEODRIVER=offscreen "
+      "SDL_AUDIODRIVER=dummy " +
+      std::string(VORTELLO_BINARY) + " --data-dir " + (folder / "store") + " --script " + script;
+  auto infos = [](const ProgramRun& r) {
+    return std::count_if(r.lines.begin(), r.lines.end(),
+                         [](const std::string& l) { return l.rfind("info: ", 0) == 0; });
+  };
+  ProgramRun quiet = RunCommand(start);
+  ASSERT_EQ(quiet.status, 0);
+  ASSERT_TRUE(Has(quiet.lines.back(), "\"name\":\"Main Menu\""));
+  EXPECT_EQ(infos(quiet), 0);
+  std::filesystem::remove_all(folder / "store");
+  ProgramRun told = RunCommand(start + " --verbose");
+  EXPECT_EQ(std::count(told.lines.begin(), told.lines.end(), "info: There is no game version key"), 1);
 }
 
 TEST_F(Program, FramesAndSecondsStopOnceTheGameHasQuit) {

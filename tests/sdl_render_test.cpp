@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "engine/Scenes.h"
 #include "game/GameGUI.h"
 #include "gui/Gui.h"
+#include "gui/TextLayout.h"
 #include "platform/sdl/SdlBackend.h"
 #include "scenes/GameScenes.h"
 
@@ -232,6 +234,160 @@ TEST_F(SdlRender, TheTextCacheStaysWithinItsBytes) {
   EXPECT_GT(sdl->TextCache().misses, 20 * 55) << "every line is new";
   // One frame's lines stay whatever the budget: twenty lines of at most 800 x 60 pixels.
   EXPECT_LE(most, platform::sdl::SdlBackend::TEXT_CACHE_BYTES + 20u * 800 * 60 * 4);
+}
+
+namespace {
+
+// The start of a PNG whose header (signature and IHDR, its checksum right) says width x height.
+std::string PngHeader(uint32_t width, uint32_t height) {
+  auto be32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+  };
+  std::string ihdr = "IHDR" + be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5);
+  uint32_t crc = 0xffffffffu;
+  for (unsigned char c : ihdr) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = crc >> 1 ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(~crc);
+}
+
+long PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+// A picture too big for the game, or with a damaged header, is refused from its header: one log
+// line naming the file, nothing decoded, and its place draws nothing.
+TEST_F(SdlRender, APictureTooBigOrDamagedIsRefusedFromItsHeader) {
+  std::filesystem::create_directories(folder / "GUI/Textures");
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(folder / ("GUI/Textures/" + name), std::ios::binary) << bytes;
+  };
+  // The body after the header is filler: nothing may read that far.
+  write("wide.png", PngHeader(20000, 20000) + std::string(4096, '\0'));
+  write("tall.png", PngHeader(100, 9000) + std::string(4096, '\0'));
+  write("flat.png", PngHeader(0, 10) + std::string(4096, '\0'));
+  write("huge.qoi", std::string("qoif\x00\x00\x40\x00\x00\x00\x40\x00\x04\x00", 14) + std::string(4096, '\x55'));
+  write("text.png", "not a picture at all, only words");
+  platform::sdl::SdlOptions options;
+  options.width = 800;
+  options.height = 480;
+  options.vsync = false;
+  options.fixedStep = true;
+  options.assetRoots = {folder.Path().string()};
+  engine::Platform::Install(nullptr);
+  std::string reason;
+  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+  ASSERT_NE(backend, nullptr) << reason;
+  sdl = backend.get();
+  engine::Platform::Install(std::move(backend));
+
+  sdl->Present({});
+  Picture empty(Shot("empty.png"));
+  ASSERT_TRUE(empty.Loaded());
+  long before = PeakResidentKiB();
+  for (const char* name : {"wide", "tall", "flat", "huge", "text"}) {
+    SCOPED_TRACE(name);
+    size_t lines = sdl->LogLines().size();
+    platform::Texture texture = sdl->LoadTexture(std::string("GUI/Textures/") + name);
+    platform::DrawCommand draw;
+    draw.op = platform::DrawOp::Image;
+    draw.rect = {0, 0, 800, 480};
+    draw.color = {1, 1, 1, 1};
+    draw.texture = texture;
+    sdl->Present({draw});
+    std::string shot = Shot(std::string(name) + ".png");
+    ASSERT_EQ(sdl->LogLines().size(), lines + 1);
+    EXPECT_NE(sdl->LogLines().back().text.find(std::string("GUI/Textures/") + name), std::string::npos)
+        << sdl->LogLines().back().text;
+    Picture frame(shot);
+    ASSERT_TRUE(frame.Loaded());
+    int differ = 0;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        Rgb a = frame.At(x, y), b = empty.At(x, y);
+        differ += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    }
+    EXPECT_EQ(differ, 0) << "nothing drawn";
+  }
+  EXPECT_LT(PeakResidentKiB() - before, 100 * 1024) << "KiB more at the peak";
+}
+
+// Whatever the text, a label, a button and a text area draw within their rectangles: a name of
+// fifty combining marks and a stored sentence of ten thousand characters change no pixel
+// outside them, compared with a short text, and no character carries more than a few marks.
+constexpr gui::Rect LABEL{40, 40, 220, 44}, BOX{300, 40, 300, 160}, BUTTON{40, 260, 220, 56}, AREA{300, 300, 300, 48};
+
+TEST_F(SdlRender, TextDrawsWithinItsRectangleWhateverItHolds) {
+  static std::string shownText;
+  class Texts : public engine::Component {
+   public:
+    void OnGuiPass() override {
+      // As the game's skins have it: text that overflows, by the style.
+      gui::Style style;
+      style.clipping = false;
+      style.fontSize = 28;
+      style.normal.textColor = {1, 1, 1, 1};
+      gui::Label(LABEL, shownText, style);
+      gui::Style wrapped = style;
+      wrapped.wordWrap = true;
+      gui::Label(BOX, shownText, wrapped);
+      gui::Button(BUTTON, shownText, style);
+      gui::TextArea(AREA, shownText, 20000, style);
+    }
+  };
+  engine::Scenes::Register("Texts",
+                           [](engine::SceneContent& scene) { scene.AddObject("texts").AddComponent<Texts>(); });
+  auto shot = [&](const std::string& text, const std::string& name) {
+    shownText = text;
+    engine::Scenes::Load("Texts");
+    for (int i = 0; i < 3; ++i) engine::Engine::RunFrame();
+    return Picture(Shot(name));
+  };
+  Picture plain = shot("Ok", "plain.png");
+  std::string marks = "Zoe";
+  for (int i = 0; i < 50; ++i) marks += i % 2 ? "\u0301" : "\u0334";
+  std::string sentence;
+  while (sentence.size() < 10000) sentence += "Sing the chorus of a song everybody knows ";
+  sentence.resize(10000);
+
+  for (const auto& [name, text] : {std::pair{"marks", marks}, std::pair{"sentence", sentence}}) {
+    SCOPED_TRACE(name);
+    Picture flood = shot(text, std::string(name) + ".png");
+    ASSERT_EQ(flood.Width(), plain.Width());
+    int outside = 0, inside = 0;
+    for (int y = 0; y < plain.Height(); ++y) {
+      for (int x = 0; x < plain.Width(); ++x) {
+        Rgb a = plain.At(x, y), b = flood.At(x, y);
+        bool differs = a.r != b.r || a.g != b.g || a.b != b.b;
+        bool within = false;
+        for (const gui::Rect& r : {LABEL, BOX, BUTTON, AREA}) {
+          within = within || (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height);
+        }
+        (within ? inside : outside) += differs;
+      }
+    }
+    EXPECT_EQ(outside, 0) << "pixels changed outside the rectangles";
+    EXPECT_GT(inside, 0) << "the text is drawn";
+  }
+  // What the backend is given: a few marks on a character, and only the lines that show.
+  shownText = marks;
+  engine::Engine::RunFrame();
+  for (const platform::DrawCommand& c : gui::LastDrawList()) {
+    if (c.op != platform::DrawOp::Text) continue;
+    int run = 0, most = 0;
+    for (size_t at = 0; at < c.text.size();) {
+      run = gui::text::IsCombiningMark(gui::text::Decode(c.text, at)) ? run + 1 : 0;
+      most = std::max(most, run);
+    }
+    EXPECT_LE(most, gui::text::MAX_MARKS_PER_CHARACTER);
+  }
 }
 
 // In the real loop a frame that would show what the screen shows is neither drawn nor presented;

@@ -2,7 +2,7 @@
 // the font and the pictures arrive, owns the canvas, turns the browser's events into the game's, and
 // offers the functions that the backend's EM_JS calls reach as window.vortelloPage.
 //
-// Sections: loading; screen and drawing (with the turn of a portrait page); input; sound; device
+// Sections: loading; screen and drawing (with the keyboard's visible part); input; sound; device
 // services; log and test hook.
 "use strict";
 
@@ -177,9 +177,54 @@
   }
   let picturesToCome = images.length;
 
+  // Why a picture is refused from its header before decoding (too big, damaged), or null: the
+  // same limits as the desktop's (src/platform/PictureHeader.h), for WebP and PNG.
+  const MAX_PICTURE_SIDE = 8192;
+  const MAX_PICTURE_BYTES = 64 * 1024 * 1024;
+  function pictureRefusal(buffer) {
+    const b = new Uint8Array(buffer);
+    const text = (at, n) => String.fromCharCode(...b.subarray(at, at + n));
+    const le = (at, n) => b.subarray(at, at + n).reduceRight((v, x) => v * 256 + x, 0);
+    let width = 0;
+    let height = 0;
+    if (b.length >= 16 && text(0, 4) === "RIFF" && text(8, 4) === "WEBP") {
+      const chunk = text(12, 4);
+      if (b.length < (chunk === "VP8L" ? 25 : 30)) return "its header is damaged";
+      if (chunk === "VP8X") {
+        width = le(24, 3) + 1;
+        height = le(27, 3) + 1;
+      } else if (chunk === "VP8L") {
+        const bits = le(21, 4);
+        width = (bits & 0x3fff) + 1;
+        height = ((bits >>> 14) & 0x3fff) + 1;
+      } else if (chunk === "VP8 ") {
+        width = le(26, 2) & 0x3fff;
+        height = le(28, 2) & 0x3fff;
+      }
+    } else if (b.length >= 24 && b[0] === 0x89 && text(1, 3) === "PNG" && text(12, 4) === "IHDR") {
+      const be = (at) => ((b[at] << 24) >>> 0) + (b[at + 1] << 16) + (b[at + 2] << 8) + b[at + 3];
+      width = be(16);
+      height = be(20);
+    } else {
+      return "it is not a WebP or PNG picture";
+    }
+    if (width === 0 || height === 0) return "its header is damaged";
+    if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE || width * height * 4 > MAX_PICTURE_BYTES) {
+      return `it is ${width} x ${height} pixels, more than a picture may take`;
+    }
+    return null;
+  }
+
   async function loadPicture(entry, counted) {
     const picture = images[imageIds.get(entry.path)];
     const bytes = await fetchBytes(entry, counted);
+    const refusal = pictureRefusal(bytes);
+    if (refusal) {
+      log(true, "The picture " + entry.path + " is refused (" + refusal + "); it is not drawn");
+      picture.arrived = true;
+      picturesToCome--;
+      return;
+    }
     try {
       picture.image = await createImageBitmap(new Blob([bytes], { type: "image/webp" }));
     } catch (e) {
@@ -248,43 +293,24 @@
   let clipDepth = 0;
   let firstFrame = null;
 
-  // The game is laid out for a landscape screen. A page taller than wide is shown turned: the
-  // stage (page.css) is laid out landscape and turned a quarter clockwise, so that a phone turned
-  // counter-clockwise, the usual landscape, shows the game upright. The canvas's drawing buffer,
-  // the game's screen, is then landscape too, and taps go through the same turn (position below).
-  let turned = false;
-  function followOrientation() {
-    // The layout viewport, which most phones leave as it is while their keyboard shows.
-    const view = document.documentElement;
-    const portrait = view.clientHeight > view.clientWidth;
-    if (portrait !== turned) {
-      turned = portrait;
-      document.body.classList.toggle("turned", turned);
-    }
+  // The game lays itself out for the page as it stands, portrait or landscape: nothing is turned.
+  // While the keyboard is up, the stage takes only the part of the page it leaves visible (the
+  // visual viewport), so that the game lays the focused field and its button out in view.
+  function followKeyboard() {
+    const view = window.visualViewport;
+    const stage = document.getElementById("stage");
+    const page = document.documentElement.clientHeight;
+    const shrunk = view && document.activeElement === typing && view.height < page * 0.9;
+    stage.style.top = shrunk ? view.offsetTop + "px" : "";
+    stage.style.height = shrunk ? view.height + "px" : "";
   }
-  window.addEventListener("resize", followOrientation);
-  window.addEventListener("orientationchange", followOrientation);
-  followOrientation();
-
-  // Where the browser allows it, in fullscreen (an installed page, mostly), the screen itself is
-  // held in landscape; the turn covers every other case.
-  function lockLandscape() {
-    const orientation = window.screen.orientation;
-    const fullscreen = document.fullscreenElement || window.matchMedia("(display-mode: fullscreen)").matches;
-    if (!fullscreen || !orientation || typeof orientation.lock !== "function") return;
-    try {
-      orientation.lock("landscape").catch(() => {});
-    } catch (e) {
-      // Refused at once by some browsers; the turn stands in.
-    }
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener("resize", followKeyboard);
+    window.visualViewport.addEventListener("scroll", followKeyboard);
   }
-  document.addEventListener("fullscreenchange", lockLandscape);
-  lockLandscape();
 
-  // The canvas follows its box on the page, in device pixels; its box is the stage's, before the
-  // turn, so it is landscape on a turned page.
+  // The canvas follows its box on the page, in device pixels.
   function screen() {
-    followOrientation();
     const ratio = Math.min(window.devicePixelRatio || 1, MAX_DENSITY);
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
@@ -292,7 +318,14 @@
       canvas.width = width;
       canvas.height = height;
     }
-    return [width, height];
+    return [width, height, touchScreen() ? ratio : 0];
+  }
+
+  // A touch screen, where the game sizes its controls for a thumb: it is told the buffer's
+  // pixels per CSS pixel.
+  const coarse = window.matchMedia ? window.matchMedia("(pointer: coarse)") : null;
+  function touchScreen() {
+    return (coarse && coarse.matches) || navigator.maxTouchPoints > 0;
   }
 
   function colour(r, g, b, a) {
@@ -421,18 +454,12 @@
   let typingWanted = false;
   let stopped = false;
 
-  // A point of the page in canvas pixels. On a turned page the canvas's left edge runs along the
-  // top of its box and its top edge along the box's right.
+  // A point of the page in canvas pixels.
   function position(e) {
     const box = canvas.getBoundingClientRect();
-    let x = e.clientX - box.left;
-    let y = e.clientY - box.top;
-    let across = box.width;
-    let down = box.height;
-    if (turned) [x, y, across, down] = [y, box.width - x, box.height, box.width];
     return {
-      x: (x * canvas.width) / Math.max(1, across),
-      y: (y * canvas.height) / Math.max(1, down),
+      x: ((e.clientX - box.left) * canvas.width) / Math.max(1, box.width),
+      y: ((e.clientY - box.top) * canvas.height) / Math.max(1, box.height),
     };
   }
 
@@ -503,6 +530,7 @@
     const p = position(e);
     push({ type: POINTER_UP, ...p });
     // Phones open their keyboard only for a focus given inside the tap itself.
+    followEnterKeyHint(p);
     if (typingWanted || (Module._vortello_text_area_at && Module._vortello_text_area_at(p.x, p.y))) focusTyping();
   });
   canvas.addEventListener("pointercancel", (e) => {
@@ -565,6 +593,15 @@
     }
   }
 
+  // The keyboard's Enter key says what Enter does in the field tapped: the game names it per
+  // field ("done" where Enter saves, "next" to the next name); none leaves the keyboard's own.
+  function followEnterKeyHint(p) {
+    if (!Module._vortello_enter_key_hint_at) return;
+    const hint = Module.UTF8ToString(Module._vortello_enter_key_hint_at(p.x, p.y));
+    if (hint) typing.setAttribute("enterkeyhint", hint);
+    else if (Module._vortello_text_area_at(p.x, p.y)) typing.removeAttribute("enterkeyhint");
+  }
+
   function focusTyping() {
     if (document.activeElement !== typing) {
       resetTyping();
@@ -590,7 +627,11 @@
   });
   // A keyboard closed by the phone's own button: the game keeps its focus, and the next tap on
   // the screen opens the keyboard again.
-  typing.addEventListener("blur", () => resetTyping());
+  typing.addEventListener("blur", () => {
+    resetTyping();
+    followKeyboard();
+  });
+  typing.addEventListener("focus", followKeyboard);
 
   // --- Sound -------------------------------------------------------------------------------------
 

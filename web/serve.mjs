@@ -5,7 +5,7 @@
 //
 //   node web/serve.mjs [--port N] [--host ADDRESS] DIR
 import { createServer } from "node:http";
-import { readFile, stat } from "node:fs/promises";
+import { readFile, realpath, stat } from "node:fs/promises";
 import { createHash } from "node:crypto";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -37,10 +37,14 @@ function accepts(request, encoding) {
   });
 }
 
-async function readIfThere(file) {
+// The file's bytes, or null when it is not there, not a file, or (its links resolved) not inside
+// the folder `realRoot`: a link out of the page's folder serves nothing.
+async function readIfThere(file, realRoot) {
   try {
-    const info = await stat(file);
-    return info.isFile() ? await readFile(file) : null;
+    const real = await realpath(file);
+    if (real !== realRoot && !real.startsWith(realRoot + sep)) return null;
+    const info = await stat(real);
+    return info.isFile() ? await readFile(real) : null;
   } catch {
     return null;
   }
@@ -50,7 +54,10 @@ async function readIfThere(file) {
 // every answer.
 export function handler(root, onResponse = () => {}) {
   root = resolve(root);
+  // The folder's own real path, once: the folder itself may be reached through a link.
+  let realRoot = null;
   return async (request, response) => {
+    realRoot = realRoot || (await realpath(root).catch(() => root));
     const answer = (status, headers, body) => {
       response.writeHead(status, headers);
       response.end(request.method === "HEAD" ? undefined : body);
@@ -74,7 +81,7 @@ export function handler(root, onResponse = () => {}) {
       answer(403, {});
       return;
     }
-    const plain = await readIfThere(file);
+    const plain = await readIfThere(file, realRoot);
     if (!plain) {
       answer(404, { "Content-Type": "text/plain; charset=utf-8" }, Buffer.from("Not found\n"));
       return;
@@ -87,7 +94,7 @@ export function handler(root, onResponse = () => {}) {
     let body = plain;
     let tag = createHash("sha256").update(plain).digest("base64url").slice(0, 22);
     for (const [encoding, suffix] of [["br", ".br"], ["gzip", ".gz"]]) {
-      const packed = accepts(request, encoding) ? await readIfThere(file + suffix) : null;
+      const packed = accepts(request, encoding) ? await readIfThere(file + suffix, realRoot) : null;
       if (packed) {
         body = packed;
         headers["Content-Encoding"] = encoding;

@@ -13,19 +13,19 @@ W, H = 1920, 1080
 CONFETTI = ["#FFD43B", "#FF5C8A", "#3DD6C4", "#7C5CFF", "#FF8A3D", "#5AA0FF", "#8BE06A"]
 
 
-def edge_weight(x, y):
+def edge_weight(x, y, w=W, h=H):
     """0 in the middle of the screen, 1 at its edges."""
-    dx = abs(x - W / 2) / (W / 2)
-    dy = abs(y - H / 2) / (H / 2)
+    dx = abs(x - w / 2) / (w / 2)
+    dy = abs(y - h / 2) / (h / 2)
     return min(1.0, max(dx * 1.05, dy * 0.8))
 
 
-def confetti(rng, count, min_edge=0.55, opacity=0.9, scale=1.0):
+def confetti(rng, count, min_edge=0.55, opacity=0.9, scale=1.0, w=W, h=H):
     out = []
     placed = 0
     while placed < count:
-        x, y = rng.uniform(0, W), rng.uniform(0, H)
-        if edge_weight(x, y) < min_edge + rng.uniform(0, 0.2):
+        x, y = rng.uniform(0, w), rng.uniform(0, h)
+        if edge_weight(x, y, w, h) < min_edge + rng.uniform(0, 0.2):
             continue
         placed += 1
         c = rng.choice(CONFETTI)
@@ -88,6 +88,82 @@ def garland(y_ends, sag, count, phase=0.0):
     return "".join(out)
 
 
+def game_background(name, w, h, cx, cy, R):
+    """The game's: a round felt rug of radius R centred at (cx, cy) on a wooden floor, calm in
+    the middle where the bottle spins."""
+    rng = random.Random(33)
+    planks = [f'<rect width="{w}" height="{h}" fill="#B07A4A"/>']  # no seams between planks
+    ph = 90
+    for row in range(h // ph + 1):
+        y = row * ph
+        x = -rng.uniform(0, 500)
+        while x < w:
+            length = rng.uniform(420, 760)
+            tone = rng.choice(["#B9824F", "#AE7745", "#C28C58", "#A86F3E", "#B47C4A"])
+            planks.append(f'<rect x="{f(x)}" y="{y}" width="{f(length)}" height="{ph}" fill="{tone}"/>')
+            for _ in range(3):
+                gy = y + rng.uniform(12, ph - 12)
+                gx = x + rng.uniform(10, length * 0.5)
+                gl = rng.uniform(80, length * 0.5)
+                planks.append(
+                    f'<path d="M{f(gx)} {f(gy)} q{f(gl / 2)} {f(rng.uniform(-6, 6))} {f(gl)} 0" fill="none" '
+                    f'stroke="#7A4A26" stroke-opacity="0.18" stroke-width="3" stroke-linecap="round"/>'
+                )
+            planks.append(f'<rect x="{f(x)}" y="{y}" width="3" height="{ph}" fill="#5E3A1E" fill-opacity="0.5"/>')
+            x += length
+        planks.append(f'<rect x="0" y="{y}" width="{w}" height="3" fill="#5E3A1E" fill-opacity="0.5"/>')
+    defs = (
+        '<radialGradient id="vig" cx="0.5" cy="0.5" r="0.72"><stop offset="0.45" stop-color="#2A1208" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#2A1208" stop-opacity="0.6"/></radialGradient>'
+        '<radialGradient id="felt" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#6A4BC0"/>'
+        '<stop offset="0.7" stop-color="#5538A8"/><stop offset="1" stop-color="#3F2688"/></radialGradient>'
+        '<radialGradient id="rugshadow" cx="0.5" cy="0.5" r="0.5"><stop offset="0.9" stop-color="#1A0A04" stop-opacity="0.5"/>'
+        '<stop offset="1" stop-color="#1A0A04" stop-opacity="0"/></radialGradient>'
+        '<radialGradient id="light" cx="0.5" cy="0.42" r="0.5"><stop offset="0" stop-color="#fff" stop-opacity="0.16"/>'
+        '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
+    )
+    rug = [
+        f'<circle cx="{cx}" cy="{cy + 10}" r="{R + 40}" fill="url(#rugshadow)"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{R}" fill="#FFC84A"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{R - 10}" fill="#E8415F"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{R - 34}" fill="#FFC84A"/>',
+        f'<circle cx="{cx}" cy="{cy}" r="{R - 42}" fill="url(#felt)"/>',
+    ]
+    # a ring of small dots near the rug's rim, where the avatars sit
+    for i in range(72):
+        a = 2 * math.pi * i / 72
+        rr = R - 22
+        c = "#FFE9A8" if i % 2 else "#3DD6C4"
+        rug.append(f'<circle cx="{f(cx + rr * math.cos(a))}" cy="{f(cy + rr * math.sin(a))}" r="5" fill="{c}"/>')
+    for rr, op in ((R - 90, 0.18), (R - 220, 0.1)):
+        rug.append(
+            f'<circle cx="{cx}" cy="{cy}" r="{rr}" fill="none" stroke="#FFE9A8" stroke-opacity="{op}" '
+            f'stroke-width="4" stroke-dasharray="2 16" stroke-linecap="round"/>'
+        )
+    # faint rays from the middle, like a spinner's dial, kept low so the middle stays calm
+    rays = []
+    for i in range(36):
+        a0, a1 = math.radians(i * 10), math.radians(i * 10 + 5)
+        rr = R - 110
+        rays.append(
+            f"M{cx} {cy} L{f(cx + rr * math.cos(a0))} {f(cy + rr * math.sin(a0))} "
+            f"L{f(cx + rr * math.cos(a1))} {f(cy + rr * math.sin(a1))} Z"
+        )
+    rug.append(f'<path d="{" ".join(rays)}" fill="#FFFFFF" fill-opacity="0.035"/>')
+    rug.append(
+        f'<circle cx="{cx}" cy="{cy}" r="120" fill="#FFFFFF" fill-opacity="0.05" stroke="#FFE9A8" '
+        f'stroke-opacity="0.16" stroke-width="3"/>'
+    )
+    rug.append(f'<circle cx="{cx}" cy="{cy}" r="{R - 42}" fill="url(#light)"/>')
+    body = (
+        "".join(planks)
+        + f'<rect width="{w}" height="{h}" fill="url(#vig)"/>'
+        + confetti(rng, 70, min_edge=0.62, opacity=0.8, scale=1.1, w=w, h=h)
+        + "".join(rug)
+    )
+    write(name, svg(w, h, body, defs))
+
+
 def make_backgrounds():
     # splash: a warm sunburst
     rng = random.Random(11)
@@ -138,77 +214,7 @@ def make_backgrounds():
     )
     write("backgrounds/menu.svg", svg(W, H, body, defs))
 
-    # game: a round felt rug on a wooden floor, calm in the middle where the bottle spins
-    rng = random.Random(33)
-    planks = [f'<rect width="{W}" height="{H}" fill="#B07A4A"/>']  # no seams between planks
-    ph = 90
-    for row in range(H // ph + 1):
-        y = row * ph
-        x = -rng.uniform(0, 500)
-        while x < W:
-            length = rng.uniform(420, 760)
-            tone = rng.choice(["#B9824F", "#AE7745", "#C28C58", "#A86F3E", "#B47C4A"])
-            planks.append(f'<rect x="{f(x)}" y="{y}" width="{f(length)}" height="{ph}" fill="{tone}"/>')
-            for _ in range(3):
-                gy = y + rng.uniform(12, ph - 12)
-                gx = x + rng.uniform(10, length * 0.5)
-                gl = rng.uniform(80, length * 0.5)
-                planks.append(
-                    f'<path d="M{f(gx)} {f(gy)} q{f(gl / 2)} {f(rng.uniform(-6, 6))} {f(gl)} 0" fill="none" '
-                    f'stroke="#7A4A26" stroke-opacity="0.18" stroke-width="3" stroke-linecap="round"/>'
-                )
-            planks.append(f'<rect x="{f(x)}" y="{y}" width="3" height="{ph}" fill="#5E3A1E" fill-opacity="0.5"/>')
-            x += length
-        planks.append(f'<rect x="0" y="{y}" width="{W}" height="3" fill="#5E3A1E" fill-opacity="0.5"/>')
-    cx, cy = W / 2, H / 2
-    defs = (
-        '<radialGradient id="vig" cx="0.5" cy="0.5" r="0.72"><stop offset="0.45" stop-color="#2A1208" stop-opacity="0"/>'
-        '<stop offset="1" stop-color="#2A1208" stop-opacity="0.6"/></radialGradient>'
-        '<radialGradient id="felt" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#6A4BC0"/>'
-        '<stop offset="0.7" stop-color="#5538A8"/><stop offset="1" stop-color="#3F2688"/></radialGradient>'
-        '<radialGradient id="rugshadow" cx="0.5" cy="0.5" r="0.5"><stop offset="0.9" stop-color="#1A0A04" stop-opacity="0.5"/>'
-        '<stop offset="1" stop-color="#1A0A04" stop-opacity="0"/></radialGradient>'
-        '<radialGradient id="light" cx="0.5" cy="0.42" r="0.5"><stop offset="0" stop-color="#fff" stop-opacity="0.16"/>'
-        '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
-    )
-    R = 500
-    rug = [
-        f'<circle cx="{cx}" cy="{cy + 10}" r="{R + 40}" fill="url(#rugshadow)"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{R}" fill="#FFC84A"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{R - 10}" fill="#E8415F"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{R - 34}" fill="#FFC84A"/>',
-        f'<circle cx="{cx}" cy="{cy}" r="{R - 42}" fill="url(#felt)"/>',
-    ]
-    # a ring of small dots near the rug's rim, where the avatars sit
-    for i in range(72):
-        a = 2 * math.pi * i / 72
-        rr = R - 22
-        c = "#FFE9A8" if i % 2 else "#3DD6C4"
-        rug.append(f'<circle cx="{f(cx + rr * math.cos(a))}" cy="{f(cy + rr * math.sin(a))}" r="5" fill="{c}"/>')
-    for rr, op in ((R - 90, 0.18), (R - 220, 0.1)):
-        rug.append(
-            f'<circle cx="{cx}" cy="{cy}" r="{rr}" fill="none" stroke="#FFE9A8" stroke-opacity="{op}" '
-            f'stroke-width="4" stroke-dasharray="2 16" stroke-linecap="round"/>'
-        )
-    # faint rays from the middle, like a spinner's dial, kept low so the middle stays calm
-    rays = []
-    for i in range(36):
-        a0, a1 = math.radians(i * 10), math.radians(i * 10 + 5)
-        rr = R - 110
-        rays.append(
-            f"M{cx} {cy} L{f(cx + rr * math.cos(a0))} {f(cy + rr * math.sin(a0))} "
-            f"L{f(cx + rr * math.cos(a1))} {f(cy + rr * math.sin(a1))} Z"
-        )
-    rug.append(f'<path d="{" ".join(rays)}" fill="#FFFFFF" fill-opacity="0.035"/>')
-    rug.append(
-        f'<circle cx="{cx}" cy="{cy}" r="120" fill="#FFFFFF" fill-opacity="0.05" stroke="#FFE9A8" '
-        f'stroke-opacity="0.16" stroke-width="3"/>'
-    )
-    rug.append(f'<circle cx="{cx}" cy="{cy}" r="{R - 42}" fill="url(#light)"/>')
-    body = (
-        "".join(planks)
-        + f'<rect width="{W}" height="{H}" fill="url(#vig)"/>'
-        + confetti(rng, 70, min_edge=0.62, opacity=0.8, scale=1.1)
-        + "".join(rug)
-    )
-    write("backgrounds/game.svg", svg(W, H, body, defs))
+    game_background("backgrounds/game.svg", W, H, W / 2, H / 2, 500)
+    # Upright: the rug at the top, where the portrait game screen puts its ring (the game's
+    # GameLayoutPortrait.cpp places the ring by these figures).
+    game_background("backgrounds/game_portrait.svg", 1080, 1920, 540, 460, 410)

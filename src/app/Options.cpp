@@ -83,6 +83,8 @@ const Option OPTIONS[] = {
      [](Options& o, const std::string& v) { return OptionalSeconds(v, o.adVideoLength); }},
     {"--clear-prefs", "", "erase every preference at each start of the main menu", false,
      [](Options& o, const std::string&) { o.scenes.clearPrefs = true; return std::string(); }},
+    {"--verbose", "", "also print info lines and the messages of the libraries the game opens", false,
+     [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
     {"--help", "", "print this text and exit", false,
      [](Options& o, const std::string&) { o.help = true; return std::string(); }},
     {"--version", "", "print the program's version and exit", false,

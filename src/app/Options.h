@@ -27,6 +27,7 @@ struct Options {
   SceneOptions scenes;
   bool help = false;
   bool version = false;
+  bool verbose = false;
 };
 
 struct Option {

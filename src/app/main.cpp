@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "app/DataFolder.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/StderrCapture.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -31,10 +33,7 @@ Options Parse(int argc, char** argv) {
     std::string name = argv[i];
     if (name == "-h") name = "--help";
     const Option* option = FindOption(name);
-    if (!option) {
-      std::fputs(OptionsUsage().c_str(), stderr);
-      Fail("unknown option " + name);
-    }
+    if (!option) Fail("unknown option " + name + " (vortello --help lists the options)");
     std::string value;
     if (!option->value.empty()) {
       if (i + 1 >= argc) Fail(name + " needs a value: " + name + " " + std::string(option->value));
@@ -96,6 +95,22 @@ std::string DataFolderOrExit() {
   std::exit(1);
 }
 
+// How to play without a window, in what exists where the program runs: the example scripts
+// installed with the package, or those of the source tree.
+std::string NoWindowHint(const std::string& dataFolder) {
+  std::filesystem::path share = std::filesystem::path(dataFolder).parent_path();
+  if (std::filesystem::path(dataFolder).filename() != "vortello" || share.filename() != "share") {
+    return "  Play a scripted game without one: build/vortello --headless --scene Game --script examples/turn.txt\n";
+  }
+  std::string hint;
+  std::filesystem::path example = share / "doc" / "vortello" / "examples" / "turn.txt";
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(example, ec)) {
+    hint = "  Play a scripted game without one: vortello --headless --scene Game --script " + example.string() + "\n";
+  }
+  return hint + "  More in the manual (man vortello) and in vortello --help.\n";
+}
+
 int RunHeadless(const Options& o) {
   if (o.script.empty()) Fail("--headless needs --script FILE (or - for standard input)");
   Script script = ReadScript(o.script);
@@ -120,17 +135,27 @@ int RunDesktop(const Options& o) {
   sdl.fixedStep = script.has_value();
   sdl.needDisplay = !script;
   sdl.language = o.language;
+  sdl.verbose = o.verbose;
   sdl.assetRoots = {DataFolderOrExit()};
   std::string reason;
-  auto backend =
-      platform::sdl::SdlBackend::Open(sdl, OpenStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir), reason);
+  auto store = OpenStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
+  // SDL and the drivers under it complain on standard error as they start: the game's own lines
+  // come first, and theirs only with --verbose.
+  app::StderrCapture capture;
+  auto backend = platform::sdl::SdlBackend::Open(sdl, std::move(store), reason);
+  std::string noise = capture.Release();
   if (!backend) {
-    std::fprintf(
-        stderr,
-        "vortello: cannot open the game window: %s.\n"
-        "  Play a scripted game without one: build/vortello --headless --scene Game --script examples/turn.txt\n",
-        reason.c_str());
+    std::fprintf(stderr, "vortello: cannot open the game window: %s.\n%s", reason.c_str(),
+                 NoWindowHint(sdl.assetRoots.front()).c_str());
+    if (o.verbose) std::fputs(noise.c_str(), stderr);
     return 1;
+  }
+  if (o.verbose) {
+    std::fputs(noise.c_str(), stderr);
+  } else {
+    for (const platform::LogLine& line : backend->LogLines()) {
+      if (line.level == platform::LogLevel::Error) std::fprintf(stderr, "error: %s\n", line.text.c_str());
+    }
   }
   platform::sdl::SdlBackend& desktop = *backend;
   engine::Platform::Install(std::move(backend));

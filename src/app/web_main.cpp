@@ -108,4 +108,13 @@ EMSCRIPTEN_KEEPALIVE int vortello_text_area_at(float x, float y) {
   }
   return 0;
 }
+
+// The Enter key's hint of the text area drawn at this point ("" for none or no hint), which the
+// page gives the keyboard as it opens it for the tap.
+EMSCRIPTEN_KEEPALIVE const char* vortello_enter_key_hint_at(float x, float y) {
+  for (const gui::Element& e : gui::LastElements()) {
+    if (e.kind == gui::ElementKind::TextArea && e.rect.Contains({x, y})) return e.enterKeyHint.c_str();
+  }
+  return "";
+}
 }

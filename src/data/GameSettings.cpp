@@ -42,8 +42,8 @@ void ReportMalformedNames(const std::string& stored) {
   any = true;
   reported = stored;
   engine::Log::Error(
-      "\"Player Names\" is not twelve names joined by \"|\": no names are shown, and the entry is "
-      "kept until names are saved");
+      "\"Player Names\" is not twelve names joined by \"|\": the names that can be read are shown, and "
+      "the entry is copied aside before names are saved over it");
 }
 
 }  // namespace
@@ -113,13 +113,23 @@ GameSettings::PlayerNames GameSettings::LoadPlayerNames() {
   // Another type reads as the empty text, which is one piece: malformed too.
   std::string stored = Prefs::GetString(PLAYER_NAMES, "");
   std::vector<std::string_view> pieces = SplitList(stored, PLAYER_NAME_SEPARATOR);
-  if (pieces.size() < PLAYER_SLOTS || !platform::utf8::IsValid(stored)) {
-    ReportMalformedNames(stored);
-    return names;
+  bool malformed = pieces.size() != PLAYER_SLOTS;
+  // Slot by slot, so that one bad byte costs one name, not twelve.
+  for (size_t slot = 0; slot < names.size() && slot < pieces.size(); ++slot) {
+    if (platform::utf8::IsValid(pieces[slot])) {
+      names[slot] = PlayerName(pieces[slot]);
+    } else {
+      malformed = true;
+    }
   }
-  for (size_t slot = 0; slot < names.size(); ++slot) names[slot] = PlayerName(pieces[slot]);
+  if (malformed) {
+    ReportMalformedNames(stored);
+    Prefs::MarkDamaged(PLAYER_NAMES);
+  }
   return names;
 }
+
+bool GameSettings::PlayerNamesUnread() { return Prefs::ReadFailed(PLAYER_NAMES); }
 
 bool GameSettings::SavePlayerNames(const PlayerNames& names) {
   std::string joined;
@@ -153,6 +163,11 @@ void GameSettings::ClearAll() { Prefs::DeleteAll(); }
 
 void GameSettings::CheckGameVersion() {
   if (!Prefs::HasKey(VERSION_KEY_NAME)) {
+    // A store that could not be read is no fresh install: clearing it would lose everything.
+    if (Prefs::ReadFailed(VERSION_KEY_NAME)) {
+      engine::Log::Error("The game version key could not be read; the store is left as it is");
+      return;
+    }
     engine::Log::Info("There is no game version key");
     ClearAll();
     SaveGameVersion();

@@ -86,10 +86,15 @@ class GameSettings {
   static void SaveFirstTimeCustomization(bool flag);
 
   // Slot i's name, or "" for none, each as PlayerName leaves it. An absent entry gives no
-  // names; so does a malformed one (fewer than twelve pieces, not a text, not UTF-8), which is
-  // logged once and left in the store as it is. Pieces past the twelfth are ignored.
+  // names. A malformed one (not twelve pieces, a piece not UTF-8, not a text) gives what can
+  // be read of it: a valid piece its name, an invalid or missing piece none, pieces past the
+  // twelfth ignored; it is logged once, left in the store as it is, and copied aside before a
+  // save overwrites it.
   static PlayerNames LoadPlayerNames();
-  // Each name as PlayerName leaves it, the twelve joined by "|". True when the store saved it.
+  // True when the last LoadPlayerNames could not read the store (not an absent entry).
+  static bool PlayerNamesUnread();
+  // Each name as PlayerName leaves it, the twelve joined by "|". True when the store saved it;
+  // refused while the entry cannot be read.
   static bool SavePlayerNames(const PlayerNames& names);
   // A name as it is stored: no "|" and no line break, blanks trimmed at both ends, at most
   // PLAYER_NAME_MAX_LENGTH code points. The empty text is no name.

@@ -80,6 +80,7 @@ float Time::Now() { return TheWorld().now; }
 long Time::FrameCount() { return TheWorld().frame; }
 int Screen::Width() { return TheWorld().screen.width; }
 int Screen::Height() { return TheWorld().screen.height; }
+float Screen::TouchDensity() { return TheWorld().screen.touchDensity; }
 bool Input::BackReleased() { return TheWorld().backReleased; }
 const std::vector<platform::InputEvent>& Input::Events() { return TheWorld().events; }
 

@@ -85,15 +85,30 @@ void DrawVideo(int) {
   int remaining =
       std::max(0, static_cast<int>(std::ceil(service.videoLength - (Time::Now() - service.showing->startedAt))));
   const gui::Color white{1.0f, 1.0f, 1.0f, 1.0f};
-  int big = std::max(16, static_cast<int>(h * 0.06f));
+  // By the shorter side: a phone held upright draws the texts as large as held sideways.
+  int big = std::max(16, static_cast<int>(std::min(w, h) * 0.06f));
   // In the group's language, as every other text.
   const Ads::VideoTexts texts = service.texts ? service.texts() : ENGLISH_TEXTS;
-  gui::Box({w * 0.15f, h * 0.15f, w * 0.7f, h * 0.6f}, texts.card,
-           VideoStyle("Ads/card", gui::Anchor::MiddleCenter, big, white));
-  gui::Label({w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f}, std::string(texts.endsIn) + std::to_string(remaining),
-             VideoStyle("", gui::Anchor::MiddleLeft, big * 2 / 3, white));
-  if (gui::Button({w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f}, texts.skip,
-                  VideoStyle("Ads/skip", gui::Anchor::MiddleCenter, big * 2 / 3, white))) {
+  // Upright, one column: the card, the countdown, then Skip under the thumb.
+  // The screens' portrait rule (a screen taller than wide), which the engine cannot include.
+  bool portrait = Screen::Height() > Screen::Width();
+  gui::Rect card = portrait ? gui::Rect{w * 0.05f, h * 0.12f, w * 0.9f, h * 0.56f}
+                            : gui::Rect{w * 0.15f, h * 0.15f, w * 0.7f, h * 0.6f};
+  gui::Rect endsIn = portrait ? gui::Rect{w * 0.05f, h * 0.7f, w * 0.9f, h * 0.08f}
+                              : gui::Rect{w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f};
+  gui::Rect skip = portrait ? gui::Rect{w * 0.25f, h * 0.82f, w * 0.5f, h * 0.09f}
+                            : gui::Rect{w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f};
+  // On a touch screen no text under 16 CSS pixels and Skip at least 48 tall, as a thumb needs.
+  float density = Screen::TouchDensity();
+  int small = std::max(big * 2 / 3, static_cast<int>(std::ceil(16.0f * density)));
+  if (float thumb = 48.0f * density; skip.height < thumb) {
+    skip.y -= 0.5f * (thumb - skip.height);
+    skip.height = thumb;
+  }
+  gui::Box(card, texts.card, VideoStyle("Ads/card", gui::Anchor::MiddleCenter, big, white));
+  gui::Label(endsIn, std::string(texts.endsIn) + std::to_string(remaining),
+             VideoStyle("", portrait ? gui::Anchor::MiddleCenter : gui::Anchor::MiddleLeft, small, white));
+  if (gui::Button(skip, texts.skip, VideoStyle("Ads/skip", gui::Anchor::MiddleCenter, small, white))) {
     Finish(ShowResult::Skipped);
   }
 }

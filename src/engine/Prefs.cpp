@@ -36,6 +36,10 @@ bool Prefs::KeepFloat(std::string_view key, float value) { return Store().SaveOr
 
 bool Prefs::HasKey(std::string_view key) { return Store().Holds(key); }
 
+bool Prefs::ReadFailed(std::string_view key) { return Store().ReadFailed(key); }
+
+void Prefs::MarkDamaged(std::string_view key) { Store().MarkDamaged(key); }
+
 bool Prefs::DeleteAll() { return Store().Clear(); }
 
 std::vector<platform::PrefEntry> Prefs::Entries() { return Store().Entries(); }

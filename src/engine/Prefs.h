@@ -37,6 +37,12 @@ class Prefs {
   static bool KeepFloat(std::string_view key, float value);
 
   static bool HasKey(std::string_view key);
+  // True when the last read of `key` failed (the store could not be read, which is not an
+  // absent entry); the saves above refuse it until a read of it works again.
+  static bool ReadFailed(std::string_view key);
+  // The entry under `key` breaks its format: the store copies it aside (on the desktop into
+  // the table damaged_prefs) before a save or a clear overwrites it.
+  static void MarkDamaged(std::string_view key);
   // True when every entry was deleted.
   static bool DeleteAll();
   static std::vector<platform::PrefEntry> Entries();

@@ -7,6 +7,8 @@ class Screen {
  public:
   static int Width();
   static int Height();
+  // Pixels per CSS pixel on a touch screen; 0 on a screen that is not one.
+  static float TouchDensity();
 };
 
 }  // namespace engine

@@ -52,6 +52,14 @@ class GameGUI : public engine::Component {
   void Bottle();
   void BottleRotation();
   void SpriteRectPositionAndSize();
+  // On a screen taller than wide, in place of the landscape fractions (GameLayoutPortrait.cpp).
+  void PortraitRects();
+  // The ring placed on the portrait background's rug; false where the screen leaves no room.
+  bool RingOnTheRug();
+  // The scene's background, or its portrait form (the same path with "_portrait").
+  void Background(bool portrait);
+  // On a touch screen, the buttons grown to a thumb's target.
+  void ThumbTargets();
   void CustomStyles();
   // The name plates on the ring, after the avatars (ShowPeople draws them last).
   void ShowPlayerNames();
@@ -85,6 +93,12 @@ class GameGUI : public engine::Component {
   float oneDegreesRotationTime = 0.0f;
   float clickTime = 0.0f;
   gui::Style rectButtonStyle, gameLabelStyle;
+  // The ring on a portrait screen, set by PortraitRects: its centre (the bottle's pivot), the
+  // avatars' centres' distance from it and their side.
+  gui::Vec2 ringCentre;
+  float ringRadius = 0.0f;
+  float ringAvatarSide = 0.0f;
+  std::string sceneBackground;  // the camera's, as the scene set it
 
   // Player k's name ("" for none), read with the mask before the first frame.
   std::vector<std::string> playerName;

@@ -15,6 +15,12 @@ constexpr gui::Edges NAME_PADDING = {6, 6, 1, 1};
 void GameGUI::SpriteRectPositionAndSize() {
   int wi = engine::Screen::Width();
   int hi = engine::Screen::Height();
+  if (IsPortrait(wi, hi)) {
+    PortraitRects();
+    ThumbTargets();
+    return;
+  }
+  Background(false);
   auto w = static_cast<float>(wi);
   auto h = static_cast<float>(hi);
   exitRect = {0.84f * w, 0.005f * h, 0.15f * w, 0.1f * h};
@@ -26,15 +32,22 @@ void GameGUI::SpriteRectPositionAndSize() {
   // Centred on the integer halves, the pivot the bottle turns about.
   float side = 0.6f * h;
   bottleRect = {static_cast<float>(wi / 2) - side * 0.5f, static_cast<float>(hi / 2) - side * 0.5f, side, side};
+  ThumbTargets();
+}
+
+void GameGUI::ThumbTargets() {
+  for (gui::Rect* rect : {&exitRect, &dareRect, &truthRect}) *rect = ThumbRect(*rect);
 }
 
 void GameGUI::CustomStyles() {
   rectButtonStyle = gameSkin.Custom(BUTTON_SLOT);
   gameLabelStyle = gameSkin.Custom(LABEL_SLOT);
-  if (const WidthBand* band = BandOf(engine::Screen::Width())) {
+  if (const WidthBand* band = BandOf(engine::Screen::Width(), engine::Screen::Height())) {
     SizeButton(rectButtonStyle, *band);
     gameLabelStyle.fontSize = band->labelFont;
   }
+  ThumbSized(rectButtonStyle);
+  ThumbSized(gameLabelStyle);
 
   playerNameStyle = gameLabelStyle;
   playerNameStyle.normal.background = gameSkin.box.normal.background;

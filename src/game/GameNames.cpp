@@ -9,12 +9,14 @@
 #include "game/GameGUI.h"
 #include "gui/Gui.h"
 #include "gui/TextLayout.h"
+#include "shell/WidthBand.h"
 
 namespace {
 
 // The plate covers the bottom of the avatar's square, so it stays inside the ring's room.
 constexpr float PLATE_TOP = 0.72f;  // of the avatar's side
 constexpr float PLATE_HEIGHT = 0.28f;
+constexpr float PLATE_ROOM = 1.4f;  // of the least text size, on a thumb's screen
 // A name too wide for its plate shrinks down to this share of its full size, then is cut.
 constexpr float SMALLEST_SHARE = 0.6f;
 constexpr int MIN_NAME_FONT_SIZE = 9;
@@ -33,8 +35,10 @@ FittedName Fit(std::string_view name, const gui::Style& style, gui::Rect rect) {
   FittedName fitted{std::string(name), style};
   int& size = fitted.style.fontSize;
   size = style.fontSize > 0 ? style.fontSize : gui::DEFAULT_FONT_SIZE;
-  while (size > MIN_NAME_FONT_SIZE && gui::CalcHeight(LINE_SAMPLE, fitted.style, rect.width) > rect.height) --size;
-  int smallest = std::max(MIN_NAME_FONT_SIZE, static_cast<int>(static_cast<float>(size) * SMALLEST_SHARE));
+  // On a thumb's screen a name is never drawn under its least text.
+  int least = std::max(MIN_NAME_FONT_SIZE, ThumbText());
+  while (size > least && gui::CalcHeight(LINE_SAMPLE, fitted.style, rect.width) > rect.height) --size;
+  int smallest = std::max(least, static_cast<int>(static_cast<float>(size) * SMALLEST_SHARE));
   auto fits = [&](std::string_view text) { return gui::CalcSize(text, fitted.style).x <= rect.width; };
   while (size > smallest && !fits(name)) --size;
   if (fits(name)) return fitted;
@@ -57,6 +61,10 @@ void GameGUI::ShowPlayerNames() {
     if (playerName[i].empty()) continue;
     const gui::Rect& a = avatarPositionRect[i];
     gui::Rect plate{a.x, a.y + PLATE_TOP * a.height, a.width, PLATE_HEIGHT * a.height};
+    // On a thumb's screen, as tall as its least text needs, still ending at the avatar's foot.
+    if (float least = PLATE_ROOM * static_cast<float>(ThumbText()); plate.height < least) {
+      plate = {a.x, a.y + a.height - least, a.width, least};
+    }
     FittedName fitted = Fit(playerName[i], playerNameStyle, plate);
     gui::Label(plate, fitted.text, fitted.style);
   }

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "game/GameGUI.h"
 #include "gui/Gui.h"
+#include "shell/WidthBand.h"
 
 namespace {
 
@@ -59,12 +60,19 @@ void GameGUI::ShowPeople() {
   auto w = static_cast<float>(engine::Screen::Width());
   auto h = static_cast<float>(engine::Screen::Height());
   float side = AVATAR_SIDE * w;
+  gui::Vec2 centre{0.5f * w, 0.5f * h};
+  float radius = RING_RADIUS * h;
+  if (IsPortrait(engine::Screen::Width(), engine::Screen::Height())) {
+    side = ringAvatarSide;
+    centre = ringCentre;
+    radius = ringRadius;
+  }
   platform::Texture yellow = engine::Resources::LoadTexture(std::string(GameSettings::TEXTURE_PATH) + "yellowCircle");
   platform::Texture blue = engine::Resources::LoadTexture(std::string(GameSettings::TEXTURE_PATH) + "blueCircle");
   for (int32_t i = 0; i < peopleNumber; ++i) {
     float theta = step * static_cast<float>(i) * DEGREES_TO_RADIANS;
-    float cx = 0.5f * w + RING_RADIUS * h * std::cos(theta);
-    float cy = 0.5f * h + RING_RADIUS * h * std::sin(theta);
+    float cx = centre.x + radius * std::cos(theta);
+    float cy = centre.y + radius * std::sin(theta);
     gui::Rect& rect = avatarPositionRect[static_cast<size_t>(i)];
     rect = {cx - side * 0.5f, cy - side * 0.5f, side, side};
     gui::DrawTexture(rect, Highlighted(i, step, rotationAngle) ? yellow : blue);
@@ -86,7 +94,9 @@ void GameGUI::Bottle() {
   int h = engine::Screen::Height();
   gui::BeginGroup({0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)});
   // Integer halves on purpose: the bottle turns about the same point its square is centred on.
-  gui::RotateAroundPivot(rotationAngle, {static_cast<float>(w / 2), static_cast<float>(h / 2)});
+  gui::Vec2 pivot{static_cast<float>(w / 2), static_cast<float>(h / 2)};
+  if (IsPortrait(w, h)) pivot = ringCentre;
+  gui::RotateAroundPivot(rotationAngle, pivot);
   gui::DrawTexture(bottleRect, engine::Resources::LoadTexture(std::string(GameSettings::MODEL_SPRITE_PATH) + "bottle"));
   // The tap area exists only while the bottle may be tapped, and turns with it.
   if (!isRotating && !isChoosingSentence && gui::Button(bottleRect, "", gameSkin.Custom(TAP_AREA_SLOT))) {

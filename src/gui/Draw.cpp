@@ -136,16 +136,35 @@ void DrawTextContent(Rect local, std::string_view text, const Style& style, Colo
   text::Metrics metrics = text::Metrics::Of(style);
   std::vector<text::PlacedLine>& placed = c.scratchPlaced;
   text::Place(text, style, metrics, text::ContentBox(local, style), placed);
-  if (style.clipping) PushClip(local);
+  // Text never draws outside its control: clipped where the style says, and wherever a line
+  // leaves the rectangle (a long stored sentence, a tall font), so that text that fits draws
+  // as it always did.
+  auto inside = [&local](const Rect& box) {
+    return box.x >= local.x && box.y >= local.y && box.x + box.width <= local.x + local.width &&
+           box.y + box.height <= local.y + local.height;
+  };
+  bool clip = style.clipping || !std::all_of(placed.begin(), placed.end(), [&](const text::PlacedLine& line) {
+                return line.line.begin == line.line.end || inside(line.box);
+              });
+  Rect shown;
+  if (clip) {
+    PushClip(local);
+    shown = c.drawList.back().rect;
+  }
   for (const text::PlacedLine& line : placed) {
     if (line.line.begin == line.line.end) continue;
+    // A line wholly outside the clip costs the backend nothing.
+    if (clip) {
+      Rect seen = Intersect(c.transform.Bounds(line.box), shown);
+      if (seen.width <= 0.0f || seen.height <= 0.0f) continue;
+    }
     platform::DrawCommand command = Command(platform::DrawOp::Text, line.box, {}, color);
-    text::AppendValid(command.text, text.substr(line.line.begin, line.line.end - line.line.begin));
+    text::AppendDrawn(command.text, text.substr(line.line.begin, line.line.end - line.line.begin));
     command.font = metrics.font;
     command.fontSize = metrics.fontSize;
     Draw(std::move(command));
   }
-  if (style.clipping) PopClip();
+  if (clip) PopClip();
 }
 
 void DrawImageContent(Rect local, const Texture& image, const Style& style) {

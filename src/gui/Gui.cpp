@@ -431,6 +431,13 @@ Rect Window(int id, Rect rect, WindowFunction draw, std::string_view title, cons
 
 // --- Focus -----------------------------------------------------------------------------------
 
+void SetNextEnterKeyHint(std::string_view hint) { Ctx().nextEnterKeyHint.assign(hint); }
+
+bool KeyPressed(platform::Key key) {
+  const platform::InputEvent* event = Ctx().event;
+  return event && event->type == platform::InputType::KeyDown && event->key == key;
+}
+
 void SetNextControlName(std::string_view name) {
   auto& c = Ctx();
   c.nextName.assign(name);

@@ -80,6 +80,12 @@ Rect Window(int id, Rect rect, WindowFunction draw, std::string_view title, cons
 // control is not called in a pass.
 std::string TextArea(Rect rect, std::string_view text, int maxLength, const Style& style,
                      std::string_view refused = {});
+// The key a phone's keyboard shows for Enter while the next text area has focus ("done",
+// "next", ...; empty: the keyboard's own), kept with its element for the page. What Enter
+// does stays the screen's: `refused` decides whether it breaks the line.
+void SetNextEnterKeyHint(std::string_view hint);
+// True in the pass of a press of `key`.
+bool KeyPressed(platform::Key key);
 // Names the next control (of any kind), for FocusControl.
 void SetNextControlName(std::string_view name);
 // Moves keyboard focus to the control of that name: at once when it came earlier in this pass
@@ -127,13 +133,14 @@ enum class ElementKind { Label, Button, Box, Texture, TextArea, Window };
 struct Element {
   ElementKind kind = ElementKind::Label;
   std::string text;
-  Rect rect;              // screen pixels, before rotation
-  std::string texture;    // resource path of the image, else of the background drawn; empty when none
-  float rotation = 0.0f;  // degrees of the rotation in force
-  Vec2 pivot;             // screen pixels
-  int fontSize = 0;       // as drawn (0 resolved to DEFAULT_FONT_SIZE)
-  Color color;            // of the text, in the state drawn
-  int window = -1;        // the window it belongs to; -1 for none
+  Rect rect;                 // screen pixels, before rotation
+  std::string texture;       // resource path of the image, else of the background drawn; empty when none
+  float rotation = 0.0f;     // degrees of the rotation in force
+  Vec2 pivot;                // screen pixels
+  int fontSize = 0;          // as drawn (0 resolved to DEFAULT_FONT_SIZE)
+  Color color;               // of the text, in the state drawn
+  int window = -1;           // the window it belongs to; -1 for none
+  std::string enterKeyHint;  // a text area's, from SetNextEnterKeyHint
 };
 
 // The draw list and the elements of the last repaint pass.

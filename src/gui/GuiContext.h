@@ -123,6 +123,7 @@ struct ListRows {
   bool wordWrap = false;
   Edges padding;
   float fixedHeight = 0.0f;
+  float minHeight = 0.0f;
   std::vector<float> heights;
   float tallest = 0.0f;
   // Where the rows were placed from the layout's cursor `from` with `margin`: their tops and
@@ -172,6 +173,7 @@ struct Context {
   std::vector<Scope> scopes;
   std::vector<WindowRecord> windows;
   std::string nextName;
+  std::string nextEnterKeyHint;  // SetNextEnterKeyHint's, for the next text area
   bool hasNextName = false;
   std::vector<NamedControl> names;  // this pass's, until the next pass starts
   bool focusSeen = false;

@@ -62,7 +62,8 @@ Rect Place(std::string_view text, const Style& style) {
   Scope& layout = detail::CurrentLayout();
   const Edges& m = style.margin;
   float width = std::max(0.0f, layout.layout.width - static_cast<float>(m.left + m.right));
-  float height = style.fixedHeight > 0.0f ? style.fixedHeight : TextHeight(text, style, width);
+  float height =
+      style.fixedHeight > 0.0f ? style.fixedHeight : std::max(style.minHeight, TextHeight(text, style, width));
   Rect rect = {layout.layout.x + static_cast<float>(m.left), layout.cursor + static_cast<float>(m.top), width, height};
   layout.cursor = rect.y + rect.height + static_cast<float>(m.bottom);
   return rect;
@@ -86,7 +87,8 @@ detail::ListRows& ListRowsOf(detail::ControlId list, uint64_t version, size_t co
   detail::ListRows& rows = *it;
   bool same = rows.version == version && rows.heights.size() == count && rows.width == width &&
               rows.font == style.font.get() && rows.fontSize == style.fontSize && rows.wordWrap == style.wordWrap &&
-              rows.padding == style.padding && rows.fixedHeight == style.fixedHeight;
+              rows.padding == style.padding && rows.fixedHeight == style.fixedHeight &&
+              rows.minHeight == style.minHeight;
   if (!same) {
     rows = detail::ListRows{};
     rows.list = list;
@@ -97,10 +99,12 @@ detail::ListRows& ListRowsOf(detail::ControlId list, uint64_t version, size_t co
     rows.wordWrap = style.wordWrap;
     rows.padding = style.padding;
     rows.fixedHeight = style.fixedHeight;
+    rows.minHeight = style.minHeight;
     rows.heights.reserve(count);
     for (size_t i = 0; i < count; ++i) {
       // Measured here and kept here: a long list's texts are not kept twice.
-      rows.heights.push_back(style.fixedHeight > 0.0f ? style.fixedHeight : CalcHeight(text(i), style, width));
+      rows.heights.push_back(style.fixedHeight > 0.0f ? style.fixedHeight
+                                                      : std::max(style.minHeight, CalcHeight(text(i), style, width)));
       rows.tallest = std::max(rows.tallest, rows.heights.back());
     }
   }

@@ -54,6 +54,7 @@ struct Style {
   Edges padding;             // space between its rectangle and its content
   Vec2 contentOffset;        // shifts the content, not the background
   float fixedHeight = 0.0f;  // layouts: 0 means the height of the content
+  float minHeight = 0.0f;    // layouts: the least height of a row sized by its content
 };
 
 // A screen's set of styles.

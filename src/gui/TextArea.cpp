@@ -82,6 +82,8 @@ void DrawCursor(Rect rect, std::string_view text, size_t cursor, const Style& st
 std::string TextArea(Rect rect, std::string_view text, int maxLength, const Style& style, std::string_view refused) {
   auto& c = Ctx();
   detail::ControlId id = detail::NextControl(true);
+  std::string hint = std::move(c.nextEnterKeyHint);
+  c.nextEnterKeyHint.clear();
   std::string edited(text);
   if (detail::IsEvent(InputType::PointerDown) && detail::PointerOver(rect) && c.focus != id) {
     c.focus = id;
@@ -107,6 +109,7 @@ std::string TextArea(Rect rect, std::string_view text, int maxLength, const Styl
   detail::DrawTextContent(rect, edited, style, state.textColor);
   if (focused) DrawCursor(rect, edited, c.cursor, style, state.textColor);
   detail::AddElement(ElementKind::TextArea, edited, rect, *background, text::ResolvedFontSize(style), state.textColor);
+  c.elements.back().enterKeyHint = std::move(hint);
   return edited;
 }
 

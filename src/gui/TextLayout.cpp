@@ -26,6 +26,28 @@ bool IsBlank(std::string_view text) {
   return true;
 }
 
+bool IsCombiningMark(char32_t c) {
+  auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+  return in(0x0300, 0x036F) || in(0x0483, 0x0489) || in(0x0591, 0x05BD) || in(0x05BF, 0x05C7) || in(0x0610, 0x061A) ||
+         in(0x064B, 0x065F) || c == 0x0670 || in(0x06D6, 0x06ED) || in(0x1AB0, 0x1AFF) || in(0x1DC0, 0x1DFF) ||
+         in(0x20D0, 0x20FF) || in(0xFE20, 0xFE2F);
+}
+
+void AppendDrawn(std::string& out, std::string_view text) {
+  int marks = 0;
+  size_t kept = 0;  // the start of what is appended next
+  for (size_t at = 0; at < text.size();) {
+    size_t start = at;
+    bool mark = IsCombiningMark(Decode(text, at));
+    marks = mark ? marks + 1 : 0;
+    if (marks > MAX_MARKS_PER_CHARACTER) {
+      AppendValid(out, text.substr(kept, start - kept));
+      kept = at;
+    }
+  }
+  AppendValid(out, text.substr(kept));
+}
+
 size_t CountCodePoints(std::string_view text) {
   size_t count = 0;
   for (size_t at = 0; at < text.size(); ++count) Decode(text, at);

@@ -30,6 +30,13 @@ size_t NextBoundary(std::string_view text, size_t at);
 size_t PreviousBoundary(std::string_view text, size_t at);
 // `at` moved back onto the start of the code point it falls in, and into the text.
 size_t SnapToBoundary(std::string_view text, size_t at);
+// A combining mark, which stacks on the character before it.
+bool IsCombiningMark(char32_t codePoint);
+// At most this many combining marks stack on one character when drawn; the rest are left out,
+// so that a flood of them cannot draw a tower across the screen; real writing stacks fewer.
+inline constexpr int MAX_MARKS_PER_CHARACTER = 4;
+// AppendValid, and no more than MAX_MARKS_PER_CHARACTER marks in a row: the text as drawn.
+void AppendDrawn(std::string& out, std::string_view text);
 
 // --- Lines -----------------------------------------------------------------------------------
 struct Line {

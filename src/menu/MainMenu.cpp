@@ -86,6 +86,7 @@ void MainMenu::OnFirstFrame() {
   InsertSentencesSpriteRectPositionAndSize();
   GoToInsertSentencesSpriteRectPositionAndSize();
   PlayerNamesSpriteRectPositionAndSize();
+  ThumbTargets();
   peopleNumber = CountPlayers(GameSettings::LoadPlayerSlots());
   audioManager = GetComponent<AudioManager>();
   VORTELLO_CHECK(audioManager, "the menu plays through an AudioManager: add one to its object");
@@ -130,6 +131,7 @@ void MainMenu::OnFrame() {
   if (showInsertSentencesWindow) InsertSentencesSpriteRectPositionAndSize();
   if (showGoToInsertSentencesWindow) GoToInsertSentencesSpriteRectPositionAndSize();
   if (showPlayerNamesWindow) PlayerNamesSpriteRectPositionAndSize();
+  ThumbTargets();
 }
 
 void MainMenu::OnGuiPass() {

@@ -152,6 +152,8 @@ class MainMenu : public engine::Component {
   GameSettings::PlayerNames playerNames;
   // The last Done could not save: the window stays open with the typed names and says so.
   bool playerNamesNotSaved = false;
+  // The names shown were not read from the store (it failed): Done reads it again first.
+  bool playerNamesUnread = false;
   std::string playerNamesBtnLabel, playerNamesLabel, doneBtnLabel, playerNamesNotSavedLabel;
 
   // gui::Button and gui::Label, with the font made smaller where the text would not fit the
@@ -165,6 +167,17 @@ class MainMenu : public engine::Component {
   static gui::Style FitOneLine(gui::Rect rect, const gui::Style& style);
 
  private:
+  // The portrait layouts, on a screen taller than wide (MenuLayoutPortrait.cpp): each of the
+  // layout operations above calls its own in place of the landscape fractions.
+  void MainMenuPortraitRects();
+  void MenuButtonsPortraitRects();
+  void CreditsPortraitRects();
+  void QuestionPortraitRects(gui::Rect& window, gui::Rect& box, gui::Rect& label, gui::Rect& ok, gui::Rect& no);
+  void InsertSentencesPortraitRects();
+  void PlayerNamesPortraitRects();
+  // On a touch screen, every control that takes a tap grown to a thumb's target.
+  void ThumbTargets();
+
   // None of the panels that hide it is shown.
   bool TitleMenuShown() const;
   // The player choice's texts lie on the dark background: a panel of the skin's box goes
@@ -173,6 +186,9 @@ class MainMenu : public engine::Component {
   // The names window, with the stored names; closing it forgets what was typed.
   void OpenNamesWindow();
   void CloseNamesWindow();
+  // When the names shown came from a failed read: the store read again, its names in the slots
+  // left empty.
+  void RereadNames(GameSettings::PlayerNames& names);
 
   // The video's result may come after this screen is gone (a scene load during the video):
   // the callback holds this weakly and then does nothing.

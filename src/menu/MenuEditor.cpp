@@ -16,10 +16,15 @@
 #include "gui/Gui.h"
 #include "gui/TextLayout.h"
 #include "menu/MainMenu.h"
+#include "shell/WidthBand.h"
 
 namespace {
 
 constexpr char SEPARATOR = SENTENCE_SEPARATOR;
+// The keyboard's Enter key in the editor's field: it saves the sentence.
+constexpr std::string_view SAVE_KEY_HINT = "done";
+// What the field never takes: a sentence is one line.
+constexpr std::string_view ONE_LINE = "\n\r";
 
 // The items of a stored list, in order; the empty text gives one empty item.
 std::vector<std::string> Split(const std::string& list) {
@@ -106,6 +111,9 @@ void MainMenu::InsertSentencesWindow(int id) {
     gui::FocusControl("");
   };
 
+  // A sentence is one line: Enter in its field saves it, as the Save button does.
+  bool enter = gui::KeyPressed(platform::Key::Enter) && gui::HasTextFocus();
+
   // The tab switched by a tap shows from the next pass: this one still draws the old tab.
   if (customizeDaresOrTruths == "D") {
     FitLabel(dareTabRect, customizeDareTabLabel, rectButtonStyle);
@@ -114,7 +122,7 @@ void MainMenu::InsertSentencesWindow(int id) {
       customizeDaresOrTruths = "T";
     }
     FitLabel(newSentenceLabelRect, insertDareLabel, gameLabelStyle);
-    if (FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) && saveCounts()) {
+    if ((FitButton(insertNewSentenceBtnRect, saveNewDareBtnLabel, rectButtonStyle) || enter) && saveCounts()) {
       saved(GameSettings::SaveDares(Appended(GameSettings::LoadDares(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadDares());
@@ -125,13 +133,14 @@ void MainMenu::InsertSentencesWindow(int id) {
     }
     FitLabel(truthTabRect, customizeTruthTabLabel, rectButtonStyle);
     FitLabel(newSentenceLabelRect, insertTruthLabel, gameLabelStyle);
-    if (FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) && saveCounts()) {
+    if ((FitButton(insertNewSentenceBtnRect, saveNewTruthBtnLabel, rectButtonStyle) || enter) && saveCounts()) {
       saved(GameSettings::SaveTruths(Appended(GameSettings::LoadTruths(), newSentence)));
     }
     ShowSavedSentences(GameSettings::LoadTruths());
   }
 
-  newSentence = gui::TextArea(newSentenceTextAreaRect, newSentence, NEW_SENTENCE_MAX_LENGTH, textAreaStyle);
+  gui::SetNextEnterKeyHint(SAVE_KEY_HINT);
+  newSentence = gui::TextArea(newSentenceTextAreaRect, newSentence, NEW_SENTENCE_MAX_LENGTH, textAreaStyle, ONE_LINE);
 
   gui::BeginArea(sentencesListViewRect, gameSkin.box);
   scrollPosition = gui::BeginScrollView(scrollPosition, false, true, gameSkin);
@@ -141,9 +150,12 @@ void MainMenu::InsertSentencesWindow(int id) {
   bool emptyList = savedSentence.size() == 1 && savedSentence[0].empty();
   if (!emptyList) {
     // Only the rows that show are laid out and drawn: a list of thousands costs what it shows.
+    // On a thumb's screen a row grows to a thumb's target; its text keeps its size.
+    gui::Style rowStyle = gameLabelStyle;
+    rowStyle.minHeight = ThumbTarget();
     int tapped = gui::LayoutButtons(
         savedSentence.size(), savedSentenceVersion,
-        [this](size_t i) { return std::to_string(i + 1) + ") " + savedSentence[i]; }, gameLabelStyle);
+        [this](size_t i) { return std::to_string(i + 1) + ") " + savedSentence[i]; }, rowStyle);
     if (tapped >= 0 && !showDeleteSentenceWindow) {
       PlayClip(AudioManager::BUTTON_SOUND);
       deleteSentenceIndex = static_cast<int32_t>(tapped);

@@ -6,6 +6,7 @@
 
 #include "engine/Screen.h"
 #include "menu/MainMenu.h"
+#include "shell/WidthBand.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ struct Size {
 Size ScreenSize() {
   return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
 }
+
+bool Portrait() { return IsPortrait(engine::Screen::Width(), engine::Screen::Height()); }
 
 // The avatar grid: 2 rows of 6. The last column is at 0.89, not 0.88: the columns step by
 // 0.17 except there.
@@ -60,6 +63,10 @@ QuestionRects QuestionLayout() {
 }  // namespace
 
 void MainMenu::MainMenuSpriteRectPositionAndSize() {
+  if (Portrait()) {
+    MainMenuPortraitRects();
+    return;
+  }
   auto [w, h] = ScreenSize();
   titleRect = {0.0f, 0.0f, w, 0.15f * h};
   titleShadowRect = {0.005f * w, 0.005f * h, w, 0.15f * h};
@@ -73,6 +80,10 @@ void MainMenu::MainMenuSpriteRectPositionAndSize() {
 }
 
 void MainMenu::MenuButtonsSpriteRectPositionAndSize() {
+  if (Portrait()) {
+    MenuButtonsPortraitRects();
+    return;
+  }
   auto [w, h] = ScreenSize();
   gameMenuLabelRect = {0.03f * w, 0.005f * h, 0.5f * w, 0.03f * h};
   warningNoCustomSentencesLabelRect = {0.03f * w, 0.005f * h, 0.94f * w, 0.25f * h};
@@ -99,6 +110,10 @@ void MainMenu::MenuButtonsSpriteRectPositionAndSize() {
 }
 
 void MainMenu::CreditsSpriteRectPositionAndSize() {
+  if (Portrait()) {
+    CreditsPortraitRects();
+    return;
+  }
   auto [w, h] = ScreenSize();
   creditsWindowRect = {0.0f, 0.0f, w, h};
   float ww = creditsWindowRect.width, wh = creditsWindowRect.height;
@@ -115,6 +130,11 @@ void MainMenu::CreditsSpriteRectPositionAndSize() {
 }
 
 void MainMenu::DeleteSentenceSpriteRectPositionAndSize() {
+  if (Portrait()) {
+    QuestionPortraitRects(deleteSentenceWindowRect, deleteSentenceBoxRect, deleteSentenceLabelRect,
+                          deleteSentenceOkBtnRect, deleteSentenceNoBtnRect);
+    return;
+  }
   QuestionRects q = QuestionLayout();
   deleteSentenceWindowRect = q.window;
   deleteSentenceBoxRect = q.box;
@@ -124,6 +144,11 @@ void MainMenu::DeleteSentenceSpriteRectPositionAndSize() {
 }
 
 void MainMenu::GoToInsertSentencesSpriteRectPositionAndSize() {
+  if (Portrait()) {
+    QuestionPortraitRects(goToInsertSentencesWindowRect, goToInsertSentencesBoxRect, goToInsertSentencesLabelRect,
+                          goToInsertSentencesOkBtnRect, goToInsertSentencesNoBtnRect);
+    return;
+  }
   QuestionRects q = QuestionLayout();
   goToInsertSentencesWindowRect = q.window;
   goToInsertSentencesBoxRect = q.box;
@@ -133,6 +158,10 @@ void MainMenu::GoToInsertSentencesSpriteRectPositionAndSize() {
 }
 
 void MainMenu::InsertSentencesSpriteRectPositionAndSize() {
+  if (Portrait()) {
+    InsertSentencesPortraitRects();
+    return;
+  }
   auto [w, h] = ScreenSize();
   insertSentencesWindowRect = {0.0f, 0.0f, w, h};
   float ww = insertSentencesWindowRect.width, wh = insertSentencesWindowRect.height;
@@ -147,6 +176,10 @@ void MainMenu::InsertSentencesSpriteRectPositionAndSize() {
 }
 
 void MainMenu::PlayerNamesSpriteRectPositionAndSize() {
+  if (Portrait()) {
+    PlayerNamesPortraitRects();
+    return;
+  }
   auto [w, h] = ScreenSize();
   playerNamesWindowRect = {0.0f, 0.0f, w, h};
   float ww = playerNamesWindowRect.width, wh = playerNamesWindowRect.height;

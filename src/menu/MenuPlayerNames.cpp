@@ -21,9 +21,23 @@ constexpr char NOT_IN_A_NAME[] = {GameSettings::PLAYER_NAME_SEPARATOR, '\n', '\r
 
 void MainMenu::OpenNamesWindow() {
   playerNames = GameSettings::LoadPlayerNames();
+  playerNamesUnread = GameSettings::PlayerNamesUnread();
   playerNamesNotSaved = false;
   showPlayerNamesWindow = true;
   PlayerNamesSpriteRectPositionAndSize();
+  ThumbTargets();
+}
+
+void MainMenu::RereadNames(GameSettings::PlayerNames& names) {
+  if (!playerNamesUnread) return;
+  GameSettings::PlayerNames stored = GameSettings::LoadPlayerNames();
+  // Still unreadable: the save below is refused and says so.
+  if (GameSettings::PlayerNamesUnread()) return;
+  playerNamesUnread = false;
+  // Read at last: the slots left empty keep the stored names rather than erase them.
+  for (size_t slot = 0; slot < names.size(); ++slot) {
+    if (names[slot].empty()) names[slot] = playerNames[slot] = stored[slot];
+  }
 }
 
 void MainMenu::CloseNamesWindow() {
@@ -56,6 +70,7 @@ void MainMenu::PlayerNamesWindow(int id) {
     PlayClip(AudioManager::BUTTON_SOUND);
     GameSettings::PlayerNames names;
     for (size_t slot = 0; slot < names.size(); ++slot) names[slot] = GameSettings::PlayerName(playerNames[slot]);
+    RereadNames(names);
     // Nothing changed is nothing to write: an absent entry stays absent, a damaged one is kept.
     if (names == GameSettings::LoadPlayerNames() || GameSettings::SavePlayerNames(names)) {
       CloseNamesWindow();

@@ -47,7 +47,9 @@ bool Fits(std::string_view text, const gui::Style& style, gui::Rect rect) {
 gui::Style Fitted(gui::Rect rect, std::string_view text, const gui::Style& style) {
   gui::Style fitted = style;
   fitted.fontSize = style.fontSize > 0 ? style.fontSize : gui::DEFAULT_FONT_SIZE;
-  while (fitted.fontSize > MIN_FITTED_FONT_SIZE && !Fits(text, fitted, rect)) --fitted.fontSize;
+  // A thumb's screen keeps its texts readable: a text that does not fit overflows instead.
+  int smallest = std::max(MIN_FITTED_FONT_SIZE, ThumbText());
+  while (fitted.fontSize > smallest && !Fits(text, fitted, rect)) --fitted.fontSize;
   return fitted;
 }
 
@@ -62,7 +64,7 @@ void MainMenu::CustomStyles() {
   gameLinkLabelStyle = gameLabelStyle;
   gameLinkLabelStyle.fontSize = SKIN_LINK_FONT_SIZE;
 
-  if (const WidthBand* band = BandOf(engine::Screen::Width())) {
+  if (const WidthBand* band = BandOf(engine::Screen::Width(), engine::Screen::Height())) {
     const MenuBand& menu = band == &SMALL_BAND ? SMALL_MENU : MEDIUM_MENU;
     SizeButton(rectButtonStyle, *band);
     SizeButton(plateButtonStyle, *band);
@@ -72,6 +74,10 @@ void MainMenu::CustomStyles() {
     titleLabelStyle.fontSize = menu.titleFont;
     textAreaStyle.fontSize = menu.textAreaFont;
   }
+
+  for (gui::Style* style :
+       {&rectButtonStyle, &plateButtonStyle, &gameLabelStyle, &gameLinkLabelStyle, &titleLabelStyle, &textAreaStyle})
+    ThumbSized(*style);
 
   titleShadowLabelStyle = titleLabelStyle;
   titleShadowLabelStyle.normal.textColor = GREY;

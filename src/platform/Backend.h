@@ -21,6 +21,9 @@ enum class LogLevel { Info, Error };
 struct ScreenSize {
   int width = 0;
   int height = 0;
+  // On a touch screen, its pixels per CSS pixel (the unit phones' guidelines size a thumb's
+  // target in); 0 on a screen that is not one.
+  float touchDensity = 0.0f;
 };
 
 class Backend {

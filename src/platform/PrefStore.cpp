@@ -46,8 +46,19 @@ std::string PrefStore::GetStringPrefix(std::string_view key, size_t maxBytes, st
 
 bool PrefStore::Holds(std::string_view key) { return kept_.find(key) != kept_.end() || HasKey(key); }
 
+bool PrefStore::ReadFailed(std::string_view key) const { return unreadKeys_.find(key) != unreadKeys_.end(); }
+
+void PrefStore::NoteRead(std::string_view key, bool failed) {
+  if (!failed) {
+    if (auto it = unreadKeys_.find(key); it != unreadKeys_.end()) unreadKeys_.erase(it);
+  } else if (unreadKeys_.find(key) == unreadKeys_.end()) {
+    unreadKeys_.emplace(key);
+  }
+}
+
 bool PrefStore::Save(std::string_view key, const PrefValue& value) {
-  if (!Set(key, value)) return false;
+  // What the caller built on a failed read would replace the entry it could not see.
+  if (ReadFailed(key) || !Set(key, value)) return false;
   if (auto kept = kept_.find(key); kept != kept_.end()) kept_.erase(kept);
   WriteKept();
   return true;
@@ -55,6 +66,8 @@ bool PrefStore::Save(std::string_view key, const PrefValue& value) {
 
 bool PrefStore::SaveOrKeep(std::string_view key, const PrefValue& value) {
   if (Save(key, value)) return true;
+  // Kept, it would be written over the unread entry at the next save that goes through.
+  if (ReadFailed(key)) return false;
   kept_.insert_or_assign(std::string(key), value);
   return false;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +39,10 @@ class PrefStore {
   // nothing when there is none: for a value read only in part, without copying the rest. This
   // default reads the whole entry; a store that can do better overrides it.
   virtual std::optional<std::string> GetTextPrefix(std::string_view key, size_t maxBytes);
+  // The entry under `key` is damaged by its reader's rules (its format, not the store's): a
+  // store that keeps damaged entries aside copies it there before a save or a clear overwrites
+  // it. This default keeps nothing aside.
+  virtual void MarkDamaged(std::string_view key) { (void)key; }
 
   // Typed reads: a value kept in memory by SaveOrKeep comes first; then an absent entry, or
   // one saved with another type, gives the default.
@@ -59,12 +64,22 @@ class PrefStore {
   // DeleteAll; on success what was kept in memory goes too.
   bool Clear();
 
+  // True when the last read of `key` failed: the store could not be read, which is not the same
+  // as holding no entry. Save and SaveOrKeep refuse such a key (a value built on that read would
+  // write over what is stored) until a read of it succeeds again.
+  bool ReadFailed(std::string_view key) const;
+
+ protected:
+  // Backends tell each read of `key` (Get, HasKey), whether it failed.
+  void NoteRead(std::string_view key, bool failed);
+
  private:
   template <typename T>
   T GetTyped(std::string_view key, T defaultValue);
   void WriteKept();
 
   std::map<std::string, PrefValue, std::less<>> kept_;
+  std::set<std::string, std::less<>> unreadKeys_;
 };
 
 // "string", "int" or "float": the type names that dumps and scripts use.

@@ -99,15 +99,13 @@ const avatars = (els) => els.filter((e) => /^Models\/Sprites\/\d+$/.test(e.textu
 const enabled = (e) => e && e.color[0] === 1 && e.color[1] === 1 && e.color[2] === 1;
 
 // Where a point of the canvas, in its pixels as the dump gives them, is on the page, in CSS
-// pixels. A page taller than wide shows the canvas turned a quarter clockwise: its left edge
-// along the top of the page, its top edge along the right.
+// pixels: the canvas fills the page upright, whichever way the phone is held.
 function onPage(page, [x, y]) {
   const ratio = Math.min(page.shape.deviceScaleFactor, page.maxDensity || 2);
-  const { width, height } = page.viewportSize();
-  return height > width ? [width - y / ratio, x / ratio] : [x / ratio, y / ratio];
+  return [x / ratio, y / ratio];
 }
 
-// The corners of an element's box as the page lays it out, turns included, in CSS pixels: its
+// The corners of an element's box as the page lays it out, transforms included, in CSS pixels: its
 // top left, top right, bottom right and bottom left.
 async function corners(page, selector) {
   const cdp = await page.context().newCDPSession(page);
@@ -257,7 +255,7 @@ for (const shape of [PHONE, DESKTOP]) {
 }
 
 describe("a phone held either way", () => {
-  test("the game sees a landscape screen with the whole ring, and follows a rotation", async () => {
+  test("the game sees the screen as it is held, with the whole ring, and follows a rotation", async () => {
     const { context, page } = await open(PHONE);
     const ratio = PHONE.deviceScaleFactor;
     try {
@@ -276,7 +274,7 @@ describe("a phone held either way", () => {
           requestAnimationFrame(next);
         }));
         const screen = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
-        assert.deepEqual(screen, [Math.max(width, height) * ratio, Math.min(width, height) * ratio], `a landscape screen ${at}`);
+        assert.deepEqual(screen, [width * ratio, height * ratio], `the screen as held ${at}`);
         const [w, h] = screen;
         const laidOut = await corners(page, "#game");
         [[0, 0], [w, 0], [w, h], [0, h]].forEach((corner, i) => near(laidOut[i], onPage(page, corner), `the canvas's corner ${corner} ${at}`));
@@ -353,9 +351,9 @@ describe("the back key", () => {
       assert.equal(await page.locator("#goodbye p").textContent(), "Thanks for playing!");
       assert.ok(await page.locator("#goodbye").isVisible());
       assert.ok(!(await page.locator("#game").isVisible()));
-      // Turned with the game, so that it reads upright on the phone held sideways.
+      // Upright, as the game.
       const [topLeft] = await corners(page, "#goodbye");
-      near(topLeft, [PHONE.viewport.width, 0], "the goodbye screen's top left corner");
+      near(topLeft, [0, 0], "the goodbye screen's top left corner");
     } finally {
       await context.close();
     }
@@ -600,4 +598,230 @@ describe("the drawing buffer", () => {
     }
   });
 });
+});
+
+// --- A phone held upright ------------------------------------------------------------------------
+
+const phone = (width, height, deviceScaleFactor) => ({
+  name: `${width}x${height}`, viewport: { width, height }, deviceScaleFactor, isMobile: true, hasTouch: true,
+});
+const PHONES = [phone(360, 640, 3), phone(390, 844, 3), phone(412, 915, 2.625), phone(915, 412, 2)];
+
+// Every control that takes a tap at least 48 x 48 CSS pixels and every text at least 16, on
+// what the page drew last; `what` names the screen.
+async function thumbSized(page, what) {
+  const density = Math.min(page.shape.deviceScaleFactor, page.maxDensity || 2);
+  const small = [];
+  for (const e of await elements(page)) {
+    const [, , w, h] = e.rect;
+    const tappable = (e.kind === "button" || e.kind === "textarea") && e.texture !== "GUI/Skin/tap_area";
+    if (tappable && Math.min(w, h) / density < 47.5) small.push(`${e.kind} "${e.text}" ${(w / density).toFixed(0)} x ${(h / density).toFixed(0)}`);
+    if (e.text && e.fontSize / density < 15.9) small.push(`text "${e.text.slice(0, 30)}" at ${(e.fontSize / density).toFixed(1)} px`);
+  }
+  assert.deepEqual(small, [], `under a thumb's sizes on ${what} at ${page.shape.name}`);
+}
+
+// The canvas fills the page untransformed, and the game's screen is the page's shape.
+async function upright(page) {
+  const { width, height } = page.viewportSize();
+  const laidOut = await corners(page, "#game");
+  [[0, 0], [width, 0], [width, height], [0, height]].forEach((c, i) => near(laidOut[i], c, `the canvas's corner ${c}`));
+  const transform = await page.evaluate(() => getComputedStyle(document.getElementById("stage")).transform);
+  assert.equal(transform, "none", "no turned stage");
+}
+
+// The screens upright for docs/: every screen at 412 x 915, and the turn at 360 x 640 too.
+async function uprightShot(page, what, turn = false) {
+  if (!SCREENSHOTS) return;
+  const { width, height } = page.viewportSize();
+  if (!(width === 412 && height === 915) && !(turn && width === 360 && height === 640)) return;
+  await frames(page);
+  await page.screenshot({ path: join(SCREENSHOTS, `portrait-${width}x${height}-${what}.png`), scale: "css" });
+}
+
+// Customize on the title menu, once a rewarded video is ready.
+async function tapCustomize(page) {
+  await tap(page, await waitFor(page, "Customize, enabled", (els) => {
+    const b = button("Customize")(els);
+    return enabled(b) ? b : null;
+  }));
+}
+
+// Lets the page draw a few frames at its new size.
+const frames = (page) => page.evaluate(() => new Promise((done) => {
+  let n = 3;
+  const next = () => (--n ? requestAnimationFrame(next) : done());
+  requestAnimationFrame(next);
+}));
+
+describe("a phone held upright", { concurrency: true }, () => {
+  for (const shape of PHONES) {
+    test(`at ${shape.name}: upright, the ring whole and clear of the box, every screen thumb-sized`, async () => {
+      const { context, page } = await open(shape);
+      try {
+        await page.goto(server.url + "?start-ad=off");
+        await loaded(page);
+        await waitScene(page, "Main Menu");
+        await upright(page);
+        await waitFor(page, "the title menu", button("Play"));
+        await thumbSized(page, "the title menu");
+        await uprightShot(page, "title");
+        await tapButton(page, "Credits");
+        await waitFor(page, "the credits", (els) => els.find((e) => e.text === "Credits" && e.kind === "label"));
+        await thumbSized(page, "the credits");
+        await uprightShot(page, "credits");
+        await tapButton(page, "Exit");
+        await tapButton(page, "Play");
+        await waitFor(page, "the context choice", button("Friends"));
+        await thumbSized(page, "the context choice");
+        await uprightShot(page, "context");
+        await tapButton(page, "Friends");
+        await waitFor(page, "the player choice", button("Names"));
+        await thumbSized(page, "the player choice");
+        await uprightShot(page, "players");
+        await tapButton(page, "Names");
+        await waitFor(page, "the names window", button("Done"));
+        await thumbSized(page, "the names window");
+        await tap(page, await waitFor(page, "a name field", (els) => els.find((e) => e.kind === "textarea")));
+        await page.keyboard.type("Sam");
+        await waitFor(page, "the typed name", (els) => els.find((e) => e.kind === "textarea" && e.text === "Sam"));
+        await page.evaluate(() => document.getElementById("typing").blur());
+        await uprightShot(page, "names");
+        await tapButton(page, "Done");
+        await tapButton(page, "Start >");
+        await waitScene(page, "Game");
+        const bottle = await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area"));
+        await uprightShot(page, "welcome", true);
+        await tap(page, bottle);
+        await page.waitForTimeout(700);
+        await uprightShot(page, "spinning", true);
+        await waitFor(page, "the Dare button", button("Dare"), 12000);
+        await thumbSized(page, "the choice of dare or truth");
+        await uprightShot(page, "choosing", true);
+        await tapButton(page, "Dare");
+        await waitFor(page, "a dare", (els) => els.find((e) => e.kind === "label" && ENGLISH_DARES.includes(e.text)));
+        await thumbSized(page, "a dare");
+        await uprightShot(page, "showing", true);
+        const els = await elements(page);
+        const [w, h] = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
+        const ring = avatars(els);
+        assert.ok(ring.length >= 2);
+        for (const { rect: [x, y, side] } of ring) assert.ok(x >= 0 && y >= 0 && x + side <= w && y + side <= h, `an avatar inside the screen`);
+        if (h > w) {
+          const box = els.find((e) => e.kind === "box" && e.texture === "GUI/Skin/box");
+          assert.ok(box, "the sentence box");
+          const bottom = Math.max(...ring.map(({ rect: [, y, , side] }) => y + side));
+          assert.ok(box.rect[1] >= bottom, `the box at ${box.rect[1]} under the ring, which ends at ${bottom}`);
+        }
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test("with the keyboard up the editor's field and SAVE stay in view, and Enter saves", async () => {
+    const shape = phone(412, 915, 2.625);
+    const { context, page } = await open(shape);
+    try {
+      await page.goto(server.url + "?ad-length=2&ad-ready=0.2");
+      await loaded(page);
+      await waitScene(page, "Main Menu");
+      await tapCustomize(page);
+      await waitFor(page, "the invitation", button("YES"));
+      await uprightShot(page, "invitation");
+      await tapButton(page, "YES");
+      await waitFor(page, "the house video", (els) => els.some((e) => e.text.startsWith("Video ends in")), 8000);
+      await thumbSized(page, "the house video");
+      await uprightShot(page, "video");
+      await videoToItsEnd(page);
+      await thumbSized(page, "the editor");
+      await tap(page, await waitFor(page, "the editor's text area", (els) => els.find((e) => e.kind === "textarea")));
+      assert.equal(await page.evaluate(() => document.activeElement.id), "typing");
+      assert.equal(await page.evaluate(() => document.getElementById("typing").getAttribute("enterkeyhint")), "done");
+      // The keyboard takes the lower 45 % of the page: the visual viewport shrinks, as on a phone.
+      const visible = Math.round(shape.viewport.height * 0.55);
+      await page.evaluate((height) => {
+        Object.defineProperty(window.visualViewport, "height", { configurable: true, get: () => height });
+        window.visualViewport.dispatchEvent(new Event("resize"));
+      }, visible);
+      await frames(page);
+      const density = Math.min(shape.deviceScaleFactor, 2);
+      const field = await waitFor(page, "the field laid out in the visible part", (els) => {
+        const f = els.find((e) => e.kind === "textarea");
+        return f && f.rect[1] + f.rect[3] <= visible * density ? f : null;
+      });
+      const save = button("SAVE NEW DARE")(await elements(page));
+      assert.ok(save && save.rect[1] + save.rect[3] <= visible * density, "SAVE inside the visible part");
+      assert.ok(field.rect[1] >= 0);
+      await page.keyboard.type("Sing a song upright");
+      await waitFor(page, "the typed dare", (els) => els.find((e) => e.kind === "textarea" && e.text === "Sing a song upright"));
+      await uprightShot(page, "editor-keyboard");
+      await page.keyboard.press("Enter");
+      await waitFor(page, "the dare saved by Enter", button("1) Sing a song upright"));
+      // The keyboard closes: the stage takes the whole page again.
+      await page.evaluate(() => {
+        delete window.visualViewport.height;
+        document.getElementById("typing").blur();
+      });
+      await frames(page);
+      const height = await page.evaluate(() => document.getElementById("game").height);
+      assert.equal(height, Math.round(shape.viewport.height * density), "the whole page again");
+      await uprightShot(page, "editor");
+      await tapButton(page, "1) Sing a song upright");
+      await waitFor(page, "the delete question", button("NO"));
+      await thumbSized(page, "the delete question");
+      await uprightShot(page, "delete");
+      await tapButton(page, "NO");
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a turn, a name and a sentence upright, then the phone turned: nothing lost", async () => {
+    const { context, page } = await open(phone(412, 915, 2));
+    try {
+      await page.goto(server.url + QUICK_VIDEO + "&start-ad=off");
+      await loaded(page);
+      await waitScene(page, "Main Menu");
+      await tapCustomize(page);
+      await tapButton(page, "YES");
+      await videoToItsEnd(page);
+      await tap(page, await waitFor(page, "the editor's text area", (els) => els.find((e) => e.kind === "textarea")));
+      await page.keyboard.type("Hum a tune");
+      await tapButton(page, "SAVE NEW DARE");
+      await waitFor(page, "the saved dare", button("1) Hum a tune"));
+      await page.setViewportSize({ width: 915, height: 412 });
+      await frames(page);
+      await waitFor(page, "the saved dare, sideways", button("1) Hum a tune"));
+      await page.setViewportSize({ width: 412, height: 915 });
+      await frames(page);
+      await tapButton(page, "Exit");
+      await tapButton(page, "Play");
+      await tapButton(page, "Friends");
+      await tapButton(page, "Names");
+      await tap(page, await waitFor(page, "a name field", (els) => els.find((e) => e.kind === "textarea")));
+      await page.keyboard.type("Sam");
+      await waitFor(page, "the typed name", (els) => els.find((e) => e.kind === "textarea" && e.text === "Sam"));
+      await page.setViewportSize({ width: 915, height: 412 });
+      await frames(page);
+      await waitFor(page, "the typed name, sideways", (els) => els.find((e) => e.kind === "textarea" && e.text === "Sam"));
+      await tapButton(page, "Done");
+      await tapButton(page, "Start >");
+      await waitScene(page, "Game");
+      await page.setViewportSize({ width: 412, height: 915 });
+      await frames(page);
+      const bottle = await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area"));
+      await tap(page, bottle);
+      await page.waitForTimeout(1000);
+      // Turned mid-spin: the spin goes on and ends on the Dare button.
+      await page.setViewportSize({ width: 915, height: 412 });
+      await frames(page);
+      await tapButton(page, "Dare");
+      await waitFor(page, "a dare, sideways", (els) => els.find((e) => e.kind === "label" && ENGLISH_DARES.includes(e.text)));
+      assert.equal(await page.evaluate(() => localStorage.getItem("vortello/Dares")), "sHum a tune", "stored as a string");
+      assert.match(await page.evaluate(() => localStorage.getItem("vortello/Player Names")), /^sSam\|/);
+    } finally {
+      await context.close();
+    }
+  });
 });

@@ -6,7 +6,10 @@
 #include <cfloat>
 #include <cstdint>
 #include <map>
+#include <random>
 
+#include "MenuWorld.h"
+#include "data/InterfaceTexts.h"
 #include "platform/web/StoragePrefStore.h"
 
 namespace {
@@ -21,6 +24,9 @@ struct Fake {
   bool available = true;
   bool full = false;
   int writes = 0;
+  // Each read throws with this chance (as a browser's storage can while writes still work).
+  double readFailure = 0.0;
+  std::minstd_rand random{23};
 };
 
 class FakeStorage final : public KeyValueStorage {
@@ -28,6 +34,8 @@ class FakeStorage final : public KeyValueStorage {
   explicit FakeStorage(Fake& fake) : fake_(fake) {}
   bool Available() override { return fake_.available; }
   std::optional<std::string> Get(const std::string& key) override {
+    failed_ = std::uniform_real_distribution<double>(0.0, 1.0)(fake_.random) < fake_.readFailure;
+    if (failed_) return std::nullopt;
     auto it = fake_.items.find(key);
     if (it == fake_.items.end()) return std::nullopt;
     return it->second;
@@ -45,9 +53,11 @@ class FakeStorage final : public KeyValueStorage {
     for (auto it = fake_.items.rbegin(); it != fake_.items.rend(); ++it) keys.push_back(it->first);
     return keys;
   }
+  bool LastGetFailed() override { return failed_; }
 
  private:
   Fake& fake_;
+  bool failed_ = false;
 };
 
 struct StoreTest : ::testing::Test {
@@ -147,6 +157,28 @@ TEST_F(StoreTest, AFullStorageRefusesEachSaveWithOneLineAndTakesThemWhenRoomRetu
   EXPECT_EQ(log.size(), 2u);
 }
 
+// A read that throws is not an absent entry: no save writes over it (kept in memory or not)
+// until a read of it works again; the failure is told once.
+TEST_F(StoreTest, AKeyWhoseReadFailedIsNotWrittenUntilItReadsAgain) {
+  auto store = Open();
+  store->Set("Friends Dares to hide ENG", std::string("3,7,9"));
+  fake.readFailure = 1.0;
+  EXPECT_EQ(store->GetString("Friends Dares to hide ENG", "NULL"), "NULL");
+  EXPECT_TRUE(store->ReadFailed("Friends Dares to hide ENG"));
+  EXPECT_FALSE(store->SaveOrKeep("Friends Dares to hide ENG", std::string("4")));
+  EXPECT_FALSE(store->Save("Friends Dares to hide ENG", std::string("4")));
+  EXPECT_EQ(store->GetString("Friends Dares to hide ENG", "NULL"), "NULL") << "nothing kept in memory";
+  EXPECT_TRUE(store->Save("Context", int32_t{1})) << "other keys save as ever";
+  EXPECT_EQ(fake.items["vortello/Friends Dares to hide ENG"], "s3,7,9");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("could not read"), std::string::npos) << log[0];
+
+  fake.readFailure = 0.0;
+  EXPECT_EQ(store->GetString("Friends Dares to hide ENG", "NULL"), "3,7,9");
+  EXPECT_TRUE(store->SaveOrKeep("Friends Dares to hide ENG", std::string("3,7,9,4")));
+  EXPECT_EQ(fake.items["vortello/Friends Dares to hide ENG"], "s3,7,9,4");
+}
+
 TEST_F(StoreTest, UnavailableStorageIsMemoryFromTheStart) {
   fake.available = false;
   auto store = Open();
@@ -171,6 +203,52 @@ TEST_F(StoreTest, EntriesAreSortedAndDeleteAllLeavesOtherPagesKeys) {
   EXPECT_TRUE(store->DeleteAll());
   EXPECT_TRUE(store->Entries().empty());
   EXPECT_EQ(fake.items, (std::map<std::string, std::string>{{"other-page", "theirs"}}));
+}
+
+// The editor on a storage whose reads throw now and then while its writes work: a save is
+// refused rather than built on a list it could not read, says so and keeps the text; the next
+// tap reads again. After a session of thirty sentences every one is stored once, in order.
+class EditorOnFlakyStorage : public MenuWorld {};
+
+TEST_F(EditorOnFlakyStorage, EverySentenceShownAsSavedIsThereAfterAReload) {
+  Fake fake;
+  Install(std::make_unique<StoragePrefStore>(std::make_unique<FakeStorage>(fake), nullptr));
+  Installed();
+  GameSettings::SaveDares("Sing|Dance|Bow");
+  Open("Main Menu");
+  OpenEditor();
+  fake.readFailure = 0.4;
+  const std::string notSaved{MainMenuTextsFor(Language::English).saveFailedLabel};
+  auto typed = [] {
+    for (const gui::Element& e : gui::LastElements()) {
+      if (e.kind == gui::ElementKind::TextArea) return e.text;
+    }
+    return std::string("(no text area)");
+  };
+
+  std::string expected = "Sing|Dance|Bow";
+  int refusals = 0;
+  for (int n = 1; n <= 30; ++n) {
+    const std::string sentence = "Sentence number " + std::to_string(n);
+    Type(sentence);
+    bool saved = false;
+    for (int tap = 0; tap < 50 && !saved; ++tap) {
+      TapSave();
+      saved = typed().empty();
+      if (!saved) {
+        ++refusals;
+        ASSERT_EQ(typed(), sentence) << "a refused save keeps the text";
+        ASSERT_TRUE(Drawn(gui::ElementKind::Label, notSaved)) << "a refused save says so";
+      }
+    }
+    ASSERT_TRUE(saved) << sentence;
+    expected += "|" + sentence;
+  }
+  EXPECT_GT(refusals, 0) << "the storage failed no save's read";
+
+  fake.readFailure = 0.0;
+  Install(std::make_unique<StoragePrefStore>(std::make_unique<FakeStorage>(fake), nullptr));
+  EXPECT_EQ(GameSettings::LoadDares(), expected);
 }
 
 }  // namespace

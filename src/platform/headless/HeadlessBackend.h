@@ -60,7 +60,9 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
 
   // --- Driving it ---------------------------------------------------------------------------
   void SetSystemLanguage(std::string language) override { language_ = std::move(language); }
-  void SetScreen(int width, int height) override { screen_ = {width, height}; }
+  void SetScreen(int width, int height) override { screen_ = {width, height, screen_.touchDensity}; }
+  // A touch screen of this density from the next frame (0: none), as a phone's page reports it.
+  void SetTouchDensity(float density) { screen_.touchDensity = density; }
   void QueueEvent(InputEvent event, int framesAhead = 0) override;
   // Also prints each log line on standard error as it comes.
   void EchoLog(bool echo) { echo_ = echo; }

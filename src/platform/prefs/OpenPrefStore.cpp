@@ -56,20 +56,25 @@ std::unique_ptr<PrefStore> InMemory(const PrefErrorSink& errors, const std::stri
   return std::make_unique<MemoryPrefStore>();
 }
 
-// Why what stands at the store's path is no store file: a directory, or a link to nothing.
-// Empty when it is a file, or nothing is there.
+// Why what stands at the store's path is no store file: a directory, a link to nothing, or a
+// special file (a FIFO, a socket, a device), which opening would block on or feed garbage.
+// Empty when it is a regular file (or a link to one), or nothing is there.
 std::string NotAFile(const fs::path& file) {
   std::error_code ec;
   fs::file_status status = fs::symlink_status(file, ec);
   if (ec || !fs::exists(status)) return "";
   if (fs::is_directory(status)) return "a directory stands in its place";
   if (fs::is_symlink(status) && !fs::exists(file, ec)) return "it is a link to nothing";
+  fs::file_status target = fs::status(file, ec);
+  if (ec) return "";
+  if (fs::is_directory(target)) return "a link to a directory stands in its place";
+  if (!fs::is_regular_file(target)) return "a special file (a FIFO, a socket or a device) stands in its place";
   return "";
 }
 
 }  // namespace
 
-std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSink errors) {
+std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSink errors, int busyWaitMs) {
   std::error_code ec;
   fs::create_directories(dataDir, ec);
   if (ec) return InMemory(errors, "Cannot create the data directory " + dataDir + " (" + ec.message() + ")");
@@ -78,7 +83,7 @@ std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSi
   SqlitePrefStore::OpenResult opened;
   std::string damage = NotAFile(file);
   if (damage.empty()) {
-    opened = SqlitePrefStore::Open(file.string(), errors);
+    opened = SqlitePrefStore::Open(file.string(), errors, busyWaitMs);
     if (opened.status == SqlitePrefStore::OpenStatus::Damaged) damage = opened.reason;
   }
   if (!damage.empty()) {
@@ -96,7 +101,7 @@ std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSi
       std::ofstream(report) << opened.report;
       reportNote = " (its check is in " + report.string() + ")";
     }
-    opened = SqlitePrefStore::Open(file.string(), errors);
+    opened = SqlitePrefStore::Open(file.string(), errors, busyWaitMs);
     if (opened.status == SqlitePrefStore::OpenStatus::Ok && errors) {
       errors("The preference store " + file.string() + " was damaged (" + damage + "); it was moved to " +
              aside.string() + reportNote + " and a fresh store is used");

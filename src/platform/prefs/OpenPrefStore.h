@@ -1,9 +1,9 @@
 #pragma once
 // Opens the preference store of a data directory, so that the game always starts and shows
-// what the group saved: a damaged store file (or a directory, or a link to nothing, in its
-// place) is moved aside, never deleted, for a fresh one; a store file that can be read but not
-// written is opened read-only; a directory where no store can be made gives a store in memory.
-// Each of these cases logs one error line.
+// what the group saved: a damaged store file (or a directory, a link to nothing, or a special
+// file such as a FIFO, in its place) is moved aside, never deleted, for a fresh one; a store file that can be read but
+// not written is opened read-only; a directory where no store can be made gives a store in memory. Each of these cases
+// logs one error line.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,8 @@ namespace platform {
 // The store file's name inside the data directory.
 inline constexpr const char* kPrefStoreFileName = "prefs.sqlite3";
 
-std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSink errors);
+// `busyWaitMs`: how long a save waits for another program's write lock (tests shorten it).
+std::unique_ptr<PrefStore> OpenPrefStore(const std::string& dataDir, PrefErrorSink errors,
+                                         int busyWaitMs = SqlitePrefStore::DEFAULT_BUSY_WAIT_MS);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -22,10 +23,6 @@ constexpr const char* kSchema =
 constexpr const char* kDamagedSchema =
     "CREATE TABLE IF NOT EXISTS damaged_prefs("
     "key TEXT NOT NULL, type, value, kept TEXT NOT NULL)";
-
-// How long a save waits for another connection's write lock before it fails. The game waits on
-// its main thread, so it is kept short.
-constexpr int kBusyWaitMs = 2000;
 
 // Runs a statement that returns at most one text row; the row's text, or nothing on error.
 std::optional<std::string> QueryText(sqlite3* db, const char* sql) {
@@ -118,14 +115,14 @@ std::string ImmutableUri(const std::string& path) {
 
 }  // namespace
 
-SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& path, PrefErrorSink errors) {
+SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& path, PrefErrorSink errors, int busyWaitMs) {
   OpenResult result;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](OpenStatus status, std::string reason) {
     sqlite3_close(db);
     // What exists but cannot be written may still be read: the group's entries stay in view.
-    if (status == OpenStatus::Unavailable) return OpenReadOnly(path, errors, reason);
+    if (status == OpenStatus::Unavailable) return OpenReadOnly(path, errors, reason, busyWaitMs);
     result.status = status;
     result.reason = OneLine(std::move(reason));
     return std::move(result);
@@ -133,7 +130,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& path, PrefE
   if (rc != SQLITE_OK) return fail(OpenStatus::Unavailable, db ? sqlite3_errmsg(db) : "out of memory");
   sqlite3_extended_result_codes(db, 1);
   // A second copy of the game holding the file briefly must not make a save fail.
-  sqlite3_busy_timeout(db, kBusyWaitMs);
+  sqlite3_busy_timeout(db, busyWaitMs);
 
   std::optional<std::string> mode = QueryText(db, "PRAGMA journal_mode=WAL");
   if (!mode) {
@@ -173,7 +170,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Open(const std::string& path, PrefE
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::OpenReadOnly(const std::string& path, PrefErrorSink errors,
-                                                          std::string whyNotWritable) {
+                                                          std::string whyNotWritable, int busyWaitMs) {
   OpenResult result;
   result.status = OpenStatus::Unavailable;
   result.reason = OneLine(std::move(whyNotWritable));
@@ -192,7 +189,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenReadOnly(const std::string& pat
     // waited for its lock) is not opened.
     std::optional<std::string> table = QueryText(db, "SELECT name FROM sqlite_schema WHERE name = 'prefs'");
     if (!table || *table != "prefs" || !store->Prepare()) continue;
-    sqlite3_busy_timeout(db, kBusyWaitMs);
+    sqlite3_busy_timeout(db, busyWaitMs);
     result.status = OpenStatus::ReadOnly;
     result.store = std::move(store);
     return result;
@@ -302,9 +299,10 @@ std::optional<PrefValue> SqlitePrefStore::Get(std::string_view key) {
   if (rc == SQLITE_ROW) {
     value = ReadRow(get_, 0, key);
   } else if (rc != SQLITE_DONE) {
-    ReportFailure("Could not read preference " + QuotedForLog(key));
+    ReportFailure("Could not read preference " + QuotedForLog(key) + "; it is not saved until it can be read");
   }
   sqlite3_reset(get_);
+  NoteRead(key, rc != SQLITE_ROW && rc != SQLITE_DONE);
   return value;
 }
 
@@ -312,11 +310,12 @@ bool SqlitePrefStore::Set(std::string_view key, const PrefValue& value) {
   // Read-only: the opening said so in its one line; every save is refused without more.
   if (readOnly_) return false;
   std::vector<std::string> damaged;
-  if (IsDamaged(key)) damaged.emplace_back(key);
+  if (markedDamaged_.count(key) > 0 || IsDamaged(key)) damaged.emplace_back(key);
   bool saved =
       damaged.empty() ? Upsert(key, value) : InTransaction([&] { return KeepAside(damaged) && Upsert(key, value); });
   if (saved) {
     ReportKeptAside(damaged);
+    if (auto it = markedDamaged_.find(key); it != markedDamaged_.end()) markedDamaged_.erase(it);
     if (auto it = unsavedKeys_.find(key); it != unsavedKeys_.end()) unsavedKeys_.erase(it);
     return true;
   }
@@ -329,9 +328,13 @@ bool SqlitePrefStore::Set(std::string_view key, const PrefValue& value) {
 
 bool SqlitePrefStore::HasKey(std::string_view key) {
   BindKey(has_, key);
-  bool found = sqlite3_step(has_) == SQLITE_ROW;
+  int rc = sqlite3_step(has_);
   sqlite3_reset(has_);
-  return found;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    ReportFailure("Could not read preference " + QuotedForLog(key) + "; it is not saved until it can be read");
+  }
+  NoteRead(key, rc != SQLITE_ROW && rc != SQLITE_DONE);
+  return rc == SQLITE_ROW;
 }
 
 bool SqlitePrefStore::DeleteAll() {
@@ -344,6 +347,9 @@ bool SqlitePrefStore::DeleteAll() {
     }
   }
   sqlite3_reset(all_);
+  for (const std::string& key : markedDamaged_) {
+    if (std::find(damaged.begin(), damaged.end(), key) == damaged.end()) damaged.push_back(key);
+  }
   bool cleared = InTransaction([&] {
     bool ok = damaged.empty() || KeepAside(damaged);
     ok = ok && sqlite3_step(deleteAll_) == SQLITE_DONE;
@@ -355,7 +361,12 @@ bool SqlitePrefStore::DeleteAll() {
     return false;
   }
   ReportKeptAside(damaged);
+  markedDamaged_.clear();
   return true;
+}
+
+void SqlitePrefStore::MarkDamaged(std::string_view key) {
+  if (markedDamaged_.find(key) == markedDamaged_.end()) markedDamaged_.emplace(key);
 }
 
 std::vector<PrefEntry> SqlitePrefStore::Entries() {

@@ -36,9 +36,13 @@ class SqlitePrefStore final : public PrefStore {
     std::string report;  // when Damaged by its check: every problem the check found, a line each
   };
 
+  // How long a save waits for another connection's write lock before it fails, by default. The
+  // game waits on its main thread, so it is kept short.
+  static constexpr int DEFAULT_BUSY_WAIT_MS = 2000;
+
   // Opens the store file at `path`, creating it when absent; read-only when it exists but
   // cannot be written. Never throws.
-  static OpenResult Open(const std::string& path, PrefErrorSink errors);
+  static OpenResult Open(const std::string& path, PrefErrorSink errors, int busyWaitMs = DEFAULT_BUSY_WAIT_MS);
   ~SqlitePrefStore() override;
 
   std::optional<PrefValue> Get(std::string_view key) override;
@@ -46,10 +50,12 @@ class SqlitePrefStore final : public PrefStore {
   bool HasKey(std::string_view key) override;
   bool DeleteAll() override;
   std::vector<PrefEntry> Entries() override;
+  void MarkDamaged(std::string_view key) override;
 
  private:
   SqlitePrefStore(sqlite3* db, PrefErrorSink errors, bool readOnly);
-  static OpenResult OpenReadOnly(const std::string& path, PrefErrorSink errors, std::string whyNotWritable);
+  static OpenResult OpenReadOnly(const std::string& path, PrefErrorSink errors, std::string whyNotWritable,
+                                 int busyWaitMs);
   bool Prepare();
   std::optional<PrefValue> ReadRow(sqlite3_stmt* stmt, int typeColumn, std::string_view key);
   bool IsDamaged(std::string_view key);
@@ -69,6 +75,8 @@ class SqlitePrefStore final : public PrefStore {
   bool readOnly_;
   // Keys whose damaged entry was already logged, so a value read every frame logs once.
   std::set<std::string, std::less<>> reportedKeys_;
+  // Keys whose entry a reader found malformed: copied aside like damaged ones before overwritten.
+  std::set<std::string, std::less<>> markedDamaged_;
   // Keys whose last save failed and was logged: a save retried at every draw logs once.
   std::set<std::string, std::less<>> unsavedKeys_;
 };

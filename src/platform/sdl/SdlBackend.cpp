@@ -407,6 +407,7 @@ void SdlBackend::SetTextInput(bool active) {
 
 void SdlBackend::WriteLog(LogLevel level, std::string_view line) {
   recorder_.Log(level, line);
+  if (level != LogLevel::Error && !options_.verbose) return;
   std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::Error ? "error" : "info", static_cast<int>(line.size()),
                line.data());
 }

@@ -56,6 +56,8 @@ struct SdlOptions {
   std::string language;  // empty: the user's preferred locale
   // Refuse SDL's memory-only drivers unless SDL_VIDEODRIVER asks for one: a player needs a window.
   bool needDisplay = false;
+  // Info lines on standard error too; errors always go there.
+  bool verbose = false;
   std::vector<std::string> assetRoots;
 };
 
@@ -163,7 +165,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   const ScaledCopy* Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width, int height);
   bool Opaque(int width, int height);
   bool CoversScreen(const DrawCommand& command);
-  bool ReadSize(Picture& picture);
+  std::string ReadSize(Picture& picture);
   bool ReadPicture(Picture& picture);
   SDL_Texture* Source(Picture& picture);
   void EvictScaled();

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/NineSlice.h"
+#include "platform/PictureHeader.h"
 #include "platform/sdl/Qoi.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlCaches.h"
@@ -141,15 +142,9 @@ void SdlBackend::DrawCommands(const DrawList& drawList, size_t from, size_t to) 
       case DrawOp::Text: DrawText(c); break;
       case DrawOp::PushClip:
       case DrawOp::PopClip: {
+        // The toolkit cuts each clip by the ones around it: it is set as it comes.
         if (c.op == DrawOp::PushClip) {
-          Rect r = c.rect;
-          if (!clips_.empty()) {
-            const Rect& o = clips_.back();
-            float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
-            float x1 = std::min(r.x + r.width, o.x + o.width), y1 = std::min(r.y + r.height, o.y + o.height);
-            r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-          }
-          clips_.push_back(r);
+          clips_.push_back(c.rect);
         } else if (!clips_.empty()) {
           clips_.pop_back();
         }
@@ -446,7 +441,11 @@ Texture SdlBackend::LoadTexture(std::string_view path) {
   // Only its size now: its pixels are read when it is first drawn, so that a scene's first
   // frame waits for the pictures it shows alone, one at a time (a big one read, scaled and let
   // go before the next). A file whose size cannot be told is read at once.
-  if (!ReadSize(*picture) && !Source(*picture)) return nullptr;
+  // Too big or damaged, told by its header: refused before any decoding, its place draws nothing.
+  if (std::string refusal = ReadSize(*picture); !refusal.empty()) {
+    WriteLog(LogLevel::Error, "The picture " + file + " is refused (" + refusal + "); it is not drawn");
+    picture->unreadable = true;
+  }
   int width = picture->width, height = picture->height;
   return std::make_shared<TextureData>(TextureData{std::string(path), width, height, std::move(picture)});
 }
@@ -514,24 +513,16 @@ bool SdlBackend::ReadPicture(Picture& picture) {
   return true;
 }
 
-// The picture's size from the start of its file (QOI and PNG headers); false when it is not
-// one of those.
-bool SdlBackend::ReadSize(Picture& picture) {
+// The picture's size from the start of its file (QOI and PNG headers); why it is refused (not
+// one of those, damaged, or beyond the size limits), or empty.
+std::string SdlBackend::ReadSize(Picture& picture) {
   std::ifstream in(picture.file, std::ios::binary);
-  uint8_t head[24] = {};
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-  QoiInfo info;
-  if (picture.file.ends_with(".qoi") && ReadQoiHeader(head, sizeof head, info)) {
-    picture.width = static_cast<int>(info.width);
-    picture.height = static_cast<int>(info.height);
-    return true;
-  }
-  static const uint8_t PNG[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-  if (!std::equal(std::begin(PNG), std::end(PNG), head)) return false;
-  auto be32 = [](const uint8_t* p) { return static_cast<int>(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]); };
-  picture.width = be32(head + 16);
-  picture.height = be32(head + 20);
-  return picture.width > 0 && picture.height > 0;
+  uint8_t head[PICTURE_HEADER_BYTES] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  PictureHeader header = CheckPictureHeader(head, static_cast<size_t>(in.gcount()));
+  picture.width = static_cast<int>(std::min<uint32_t>(header.width, INT32_MAX));
+  picture.height = static_cast<int>(std::min<uint32_t>(header.height, INT32_MAX));
+  return header.refusal;
 }
 
 // The picture's texture at full size: read at its first use, and again if only a scaled copy

@@ -19,23 +19,25 @@ EM_JS(int, StorageAvailable, (), {
   }
 });
 
-// The UTF-8 length of the value under key, or -1 when there is none.
+// The UTF-8 length of the value under key, -1 when there is none, -2 when the read threw.
 EM_JS(int, StorageLength, (const char* key), {
   try {
     const value = window.localStorage.getItem(UTF8ToString(key));
     return value === null ? -1 : lengthBytesUTF8(value);
   } catch (e) {
-    return -1;
+    return -2;
   }
 });
 
-EM_JS(void, StorageCopy, (const char* key, char* out, int capacity), {
+// 1 when the value was copied, 0 when the read threw or the value went meanwhile.
+EM_JS(int, StorageCopy, (const char* key, char* out, int capacity), {
   let value = null;
   try {
     value = window.localStorage.getItem(UTF8ToString(key));
   } catch (e) {
   }
   stringToUTF8(value === null ? "" : value, out, capacity);
+  return value === null ? 0 : 1;
 });
 
 EM_JS(int, StorageSet, (const char* key, const char* value), {
@@ -83,10 +85,15 @@ bool LocalStorage::Available() { return StorageAvailable() != 0; }
 
 std::optional<std::string> LocalStorage::Get(const std::string& key) {
   int length = StorageLength(key.c_str());
+  lastGetFailed_ = length == -2;
   if (length < 0) return std::nullopt;
   // One byte more for the terminator that the copy writes.
   std::string value(static_cast<size_t>(length) + 1, '\0');
-  StorageCopy(key.c_str(), value.data(), length + 1);
+  // A read that throws between the two calls is a failed read, not an empty value.
+  if (StorageCopy(key.c_str(), value.data(), length + 1) == 0) {
+    lastGetFailed_ = true;
+    return std::nullopt;
+  }
   value.resize(static_cast<size_t>(length));
   return value;
 }

@@ -11,9 +11,13 @@ class LocalStorage final : public KeyValueStorage {
  public:
   bool Available() override;
   std::optional<std::string> Get(const std::string& key) override;
+  bool LastGetFailed() override { return lastGetFailed_; }
   bool Set(const std::string& key, const std::string& value) override;
   void Remove(const std::string& key) override;
   std::vector<std::string> Keys() override;
+
+ private:
+  bool lastGetFailed_ = false;
 };
 
 }  // namespace platform::web

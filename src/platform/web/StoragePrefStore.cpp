@@ -57,6 +57,16 @@ std::optional<PrefValue> StoragePrefStore::Decode(const std::string& text) {
 std::optional<PrefValue> StoragePrefStore::Get(std::string_view key) {
   if (!storage_) return memory_.Get(key);
   std::optional<std::string> text = storage_->Get(std::string(KEY_PREFIX) + std::string(key));
+  bool failed = !text && storage_->LastGetFailed();
+  NoteRead(key, failed);
+  if (failed) {
+    if (unreadReported_.insert(std::string(key)).second) {
+      Report("The browser's local storage could not read \"" + std::string(key) +
+             "\"; it is not saved until it can be read");
+    }
+    return std::nullopt;
+  }
+  if (auto it = unreadReported_.find(key); it != unreadReported_.end()) unreadReported_.erase(it);
   if (!text) return std::nullopt;
   std::optional<PrefValue> value = Decode(*text);
   // Written by something else than this store: read as absent, so the caller gets its default.

@@ -26,6 +26,8 @@ class KeyValueStorage {
   // False when the storage cannot be used at all (turned off, private mode, a sandbox).
   virtual bool Available() = 0;
   virtual std::optional<std::string> Get(const std::string& key) = 0;
+  // True when the last Get failed (the storage threw) rather than found no value.
+  virtual bool LastGetFailed() { return false; }
   // False when the storage refused the value (full, or no longer available).
   virtual bool Set(const std::string& key, const std::string& value) = 0;
   virtual void Remove(const std::string& key) = 0;
@@ -66,6 +68,8 @@ class StoragePrefStore final : public PrefStore {
   StorageErrorSink errors_;
   // Keys whose damaged entry was already logged, so a value read every frame logs once.
   std::set<std::string, std::less<>> reportedKeys_;
+  // Keys whose failed read was logged; a read that works again clears its key.
+  std::set<std::string, std::less<>> unreadReported_;
   // A refused save was logged and no save has gone through since.
   bool refusalReported_ = false;
 };

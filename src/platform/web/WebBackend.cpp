@@ -28,6 +28,7 @@ EM_JS(void, PageScreen, (int* size), {
   const s = vortelloPage.screen();
   HEAP32[size >> 2] = s[0];
   HEAP32[(size >> 2) + 1] = s[1];
+  HEAP32[(size >> 2) + 2] = Math.round((s[2] || 0) * 1000);
 });
 
 // One queued browser event: its type (0 when the queue is empty), its numbers in out[0..2] and
@@ -125,9 +126,10 @@ WebBackend::WebBackend() : start_(emscripten_get_now()) {
 double WebBackend::FrameTime() { return (emscripten_get_now() - start_) / 1000.0; }
 
 ScreenSize WebBackend::Screen() {
-  int size[2] = {0, 0};
+  int size[3] = {0, 0, 0};
   PageScreen(size);
-  screen_ = {size[0], size[1]};
+  // The density comes in thousandths.
+  screen_ = {size[0], size[1], static_cast<float>(size[2]) / 1000.0f};
   return screen_;
 }
 
