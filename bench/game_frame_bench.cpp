@@ -30,7 +30,7 @@ GameGUI* SpinningGame() {
     // A spin that never ends: the fast phase for the whole run.
     game->isRotating = true;
     game->firstBottleTouch = false;
-    game->fiveDegreesRotationTime = 1e9f;
+    game->spin.fastEnd = game->spin.mediumEnd = game->spin.slowEnd = 1e9f;
   }
   return game;
 }
@@ -44,6 +44,28 @@ void BM_GameFrame_Spinning12_Headless(benchmark::State& state) {
   engine::Platform::Install(nullptr);
 }
 BENCHMARK(BM_GameFrame_Spinning12_Headless)->Unit(benchmark::kMicrosecond);
+
+// A dare shown to one of twelve named players, its timer counting: the turn card, Another one
+// and the timer are placed anew in every GUI pass.
+void BM_GameFrame_ShowingDare12Named_Headless(benchmark::State& state) {
+  auto backend = std::make_unique<platform::headless::HeadlessBackend>();
+  backend->SetScreen(1920, 1080);
+  engine::Platform::Install(std::move(backend));
+  GameSettings::SavePlayerNames({"Alessandra", "Bartolomeo", "Cunegonda", "Desdemona", "Ermenegildo", "Filiberto",
+                                 "Guendalina", "Ildebranda", "Lancillotto", "Massimiliano", "Nicoletta", "Ottaviano"});
+  if (GameGUI* game = SpinningGame()) {
+    game->isRotating = false;
+    game->showSentence = true;
+    game->spin.player = 3;
+    game->dareOrTruth = "dare";
+    game->sentenceToShow = "Hold a plank for thirty seconds.";
+    game->timerSeconds = 1e9f;
+    game->timerStart = 0.0f;
+  }
+  for (auto _ : state) engine::Engine::RunFrame();
+  engine::Platform::Install(nullptr);
+}
+BENCHMARK(BM_GameFrame_ShowingDare12Named_Headless)->Unit(benchmark::kMicrosecond);
 
 void BM_GameFrame_Spinning12_Desktop1080p(benchmark::State& state) {
   platform::sdl::SdlBackend* sdl = OpenDesktop(1920, 1080);

@@ -103,26 +103,37 @@ TEST_F(GameScreen, AWholeTurnFromWelcomeToADareAndOnToTheNextSpin) {
   EXPECT_FALSE(Drawn(ElementKind::Box, ""));
   EXPECT_FALSE(Drawn(ElementKind::Button, ""));
 
-  // The three phases: 5 degrees a frame for 3 or 4 s, 3 for exactly 2 s, 1 for 0.5 to 2 s.
-  EXPECT_TRUE(g.fiveDegreesRotationTime == 3.0f || g.fiveDegreesRotationTime == 4.0f);
-  EXPECT_EQ(g.threeDegreesRotationTime - g.fiveDegreesRotationTime, 2.0f);
+  // The three phases: fast for 3 s and what the landing needs (under 1.2 s more), medium for
+  // exactly 2 s, slow for 0.5 to 2 s; at 60 frames a second 5, 3 and 1 degrees a frame, with a
+  // mixed turn only in the frames where a phase ends.
+  EXPECT_GE(g.fiveDegreesRotationTime, 3.0f);
+  EXPECT_LT(g.fiveDegreesRotationTime, 4.2f);
+  EXPECT_FLOAT_EQ(g.threeDegreesRotationTime - g.fiveDegreesRotationTime, 2.0f);
   float slow = g.oneDegreesRotationTime - g.threeDegreesRotationTime;
   EXPECT_GE(slow, 0.5f);
   EXPECT_LE(slow, 2.0f);
   int turns[6] = {};
+  int mixed = 0;
   for (int frame = 0; g.isRotating; ++frame) {
     ASSERT_LT(frame, 1200) << "the bottle stops within 20 s";
     float before = g.rotationAngle;
     TapBottle();  // no tap area while spinning: nothing happens
     float turn = std::fmod(g.rotationAngle - before + 360.0f, 360.0f);
-    ASSERT_TRUE(turn == 5 || turn == 3 || turn == 1 || (turn == 0 && !g.isRotating)) << turn;
-    ++turns[static_cast<int>(turn)];
+    float whole = std::round(turn);
+    if (std::fabs(turn - whole) < 2e-3f && (whole == 5 || whole == 3 || whole == 1)) {
+      ++turns[static_cast<int>(whole)];
+    } else {
+      ++mixed;
+    }
     ASSERT_GE(g.rotationAngle, 0.0f);
     ASSERT_LT(g.rotationAngle, 360.0f);
   }
+  EXPECT_LE(mixed, 3);
   EXPECT_NEAR(turns[5], g.fiveDegreesRotationTime * 60, 2);
   EXPECT_NEAR(turns[3], 120, 2);
   EXPECT_NEAR(turns[1], slow * 60, 2);
+  EXPECT_FLOAT_EQ(g.rotationAngle, g.spin.stopAngle);
+  EXPECT_EQ(g.HighlightedPlayer(), g.spin.player);
   EXPECT_EQ(Sounds().size(), 1u);
 
   // Choosing: Dare and Truth, and no tap area on the bottle.
@@ -149,7 +160,7 @@ TEST_F(GameScreen, AWholeTurnFromWelcomeToADareAndOnToTheNextSpin) {
   EXPECT_EQ(g.sentenceToShow, "");
   EXPECT_FALSE(Drawn(ElementKind::Box, ""));
   Frames(1);
-  EXPECT_EQ(g.rotationAngle, std::fmod(stopped + 5.0f, 360.0f));
+  EXPECT_NEAR(g.rotationAngle, std::fmod(stopped + 5.0f, 360.0f), 1e-3);
 }
 
 TEST_F(GameScreen, TheDareComesFromTheSystemLanguageAndItsOwnList) {

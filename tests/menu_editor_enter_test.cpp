@@ -67,13 +67,13 @@ TEST_F(MenuEditorEnter, EnterWithoutTheFieldFocusedOrUnderTheDeleteQuestionSaves
 TEST_F(MenuEditorEnter, TheFieldTellsTheKeyboardThatEnterIsDone) {
   ASSERT_TRUE(Field());
   EXPECT_EQ(Field()->enterKeyHint, "done");
-  // Only the field it was set for: the names window's fields have none of their own.
+  // Only the field it was set for: the names window's first field moves on to the next name.
   Tap(Menu().exitInsertSentencesRect);
   Tap(Menu().playRect);
   Tap(Menu().friendsBtnRect);
   Tap(Menu().playerNamesBtnRect);
   ASSERT_TRUE(Field());
-  EXPECT_EQ(Field()->enterKeyHint, "");
+  EXPECT_EQ(Field()->enterKeyHint, "next");
 }
 
 }  // namespace

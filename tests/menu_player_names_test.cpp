@@ -97,6 +97,19 @@ class PlayerNames : public MenuWorld {
     }
     return texts;
   }
+  // The texts of the labels drawn on the turn card, in draw order.
+  std::vector<std::string> CardLabels() {
+    const gui::Rect& card = Game().turnCardRect;
+    std::vector<std::string> texts;
+    for (const gui::Element& e : gui::LastElements()) {
+      const gui::Rect& r = e.rect;
+      if (e.kind == ElementKind::Label && r.x >= card.x && r.y >= card.y && r.x + r.width <= card.x + card.width &&
+          r.y + r.height <= card.y + card.height) {
+        texts.push_back(e.text);
+      }
+    }
+    return texts;
+  }
   std::string StoredNames() const { return engine::Prefs::GetString(GameSettings::PLAYER_NAMES, "(absent)"); }
 };
 
@@ -126,7 +139,7 @@ TEST_F(PlayerNames, TheNamesButtonOverlapsNothingAtEveryWidthBand) {
   }
 }
 
-TEST_F(PlayerNames, NamesTypedForThreeOfFourShowUnderTheirAvatarsAndAboveTheBox) {
+TEST_F(PlayerNames, NamesTypedForThreeOfFourShowUnderTheirAvatarsAndOnTheTurnCard) {
   GameSettings::SavePeople("YYNYNNNYNNNN");
   Open("Main Menu");
   ToPlayerChoice();
@@ -164,23 +177,16 @@ TEST_F(PlayerNames, NamesTypedForThreeOfFourShowUnderTheirAvatarsAndAboveTheBox)
     Spin();
     int32_t chosen = game.HighlightedPlayer();
     std::string name = chosen < 0 ? "" : game.playerName[static_cast<size_t>(chosen)];
-    std::vector<std::string> plates = Plates();
+    EXPECT_EQ(Plates().size(), 3u) << "the plates stay on the ring";
     if (name.empty()) {
       sawUnnamed = true;
-      EXPECT_EQ(plates.size(), 3u) << "no name above the box for player " << chosen;
+      EXPECT_EQ(CardLabels(), std::vector<std::string>{}) << "no name on the card for player " << chosen;
     } else {
       sawNamed = true;
-      ASSERT_EQ(plates.size(), 4u);
-      EXPECT_EQ(plates.back(), name);
-      gui::Rect above;
-      for (const gui::Element& e : gui::LastElements()) {
-        if (e.kind == ElementKind::Label && e.texture == PLATE) above = e.rect;
-      }
-      EXPECT_LT(above.y, game.sentenceBoxRect.y) << "it starts above the box";
-      EXPECT_NEAR(above.Center().x, 400, 1e-3);
-      // Showing: the name stays, and the sentence's label keeps the box's rectangle.
+      EXPECT_EQ(CardLabels(), std::vector<std::string>{name});
+      // Showing: the name stays on the card, and the sentence's label keeps the box's rectangle.
       Tap(game.dareRect);
-      EXPECT_EQ(Plates().back(), name);
+      EXPECT_EQ(CardLabels(), std::vector<std::string>{name});
       ExpectRect(Shown(ElementKind::Label, game.sentenceToShow).rect, game.sentenceBoxRect);
     }
     if (game.isChoosingSentence) Tap(game.dareRect);
@@ -435,4 +441,62 @@ TEST_F(PlayerNames, NamesThatCouldNotBeReadAreNotWrittenOver) {
   EXPECT_EQ(StoredNames(), "Giulia|Piero|Anna|||||||||");
   engine::Platform::Install(std::make_unique<platform::headless::HeadlessBackend>());
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(PlayerNames, EnterAndTabMoveToTheNextNameAndEnterOnTheLastIsDone) {
+  GameSettings::SavePeople("YYNYNNNNNNNN");
+  Open("Main Menu");
+  ToPlayerChoice();
+  OpenNames();
+  auto press = [&](platform::Key key, const char* text) {
+    world->QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, key));
+    world->QueueEvent(platform::KeyEvent(platform::InputType::KeyUp, key));
+    Frames(1);
+    platform::InputEvent typed;
+    typed.type = platform::InputType::Text;
+    typed.text = text;
+    world->QueueEvent(typed);
+    Frames(1);
+  };
+  TypeName(0, "Giulia");
+  EXPECT_EQ(world->EnterKeyHint(), "next");
+  press(platform::Key::Enter, "Marco");
+  EXPECT_EQ(world->EnterKeyHint(), "next");
+  press(platform::Key::Tab, "Zoé");
+  EXPECT_EQ(world->EnterKeyHint(), "done") << "the last name's keyboard says done";
+  EXPECT_EQ(NameAreas(), (std::vector<std::string>{"Giulia", "Marco", "Zoé"}));
+  // Tab on the last goes round to the first; Enter on the last saves and closes.
+  press(platform::Key::Tab, "");
+  EXPECT_EQ(world->EnterKeyHint(), "next");
+  press(platform::Key::Tab, "");
+  press(platform::Key::Tab, "");
+  world->QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, platform::Key::Enter));
+  Frames(2);
+  EXPECT_FALSE(Menu().showPlayerNamesWindow);
+  EXPECT_EQ(StoredNames(), "Giulia|Marco||Zoé||||||||");
+  EXPECT_EQ(world->EnterKeyHint(), "") << "no text area, no hint";
+
+  // The player choice shows each name on its tile; the unnamed ones carry none.
+  std::vector<std::string> labels;
+  for (const gui::Element& e : gui::LastElements()) {
+    if (e.kind == ElementKind::Label && e.texture == PLATE && e.text != "Players: 3") labels.push_back(e.text);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"Giulia", "Marco", "Zoé"}));
+  gui::Rect tile = Menu().avatarBtnRect[3];
+  gui::Rect plate = Shown(ElementKind::Label, "Zoé").rect;
+  EXPECT_GT(plate.y, tile.Center().y);
+  EXPECT_LE(plate.y + plate.height, tile.y + tile.height + 0.01f);
+}
+
+TEST_F(PlayerNames, TheEveryoneOnceSwitchTogglesItsOwnEntry) {
+  Open("Main Menu");
+  ToPlayerChoice();
+  EXPECT_FALSE(engine::Prefs::HasKey(GameSettings::EVERYONE_ONCE)) << "absent: off";
+  gui::Element off = Shown(ElementKind::Button, "Everyone once");
+  TapButton("Everyone once");
+  EXPECT_TRUE(GameSettings::LoadEveryoneOnce());
+  EXPECT_NE(Shown(ElementKind::Button, "Everyone once").texture, off.texture) << "on looks pressed";
+  TapButton("Everyone once");
+  EXPECT_FALSE(GameSettings::LoadEveryoneOnce());
+  EXPECT_EQ(engine::Prefs::GetInt(GameSettings::EVERYONE_ONCE, -1), 0);
 }

@@ -35,10 +35,23 @@ std::string Describe(const gui::Element& e) {
          std::to_string(e.rect.width) + "x" + std::to_string(e.rect.height);
 }
 
-bool IsAvatar(const gui::Element& e) {
+bool IsAvatarPicture(const std::string& texture) {
   constexpr std::string_view PREFIX = "Models/Sprites/";
-  return e.kind == gui::ElementKind::Texture && e.texture.rfind(PREFIX, 0) == 0 &&
-         std::isdigit(static_cast<unsigned char>(e.texture[PREFIX.size()]));
+  return texture.rfind(PREFIX, 0) == 0 && std::isdigit(static_cast<unsigned char>(texture[PREFIX.size()]));
+}
+
+bool IsAvatar(const gui::Element& e) { return e.kind == gui::ElementKind::Texture && IsAvatarPicture(e.texture); }
+
+bool Inside(const gui::Rect& inner, const gui::Rect& outer) {
+  return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
+         inner.x + inner.width <= outer.x + outer.width + SLACK &&
+         inner.y + inner.height <= outer.y + outer.height + SLACK;
+}
+
+// A player's name plate drawn on that player's own tile in the player choice.
+bool PlateOnItsTile(const gui::Element& tile, const gui::Element& plate) {
+  return tile.kind == gui::ElementKind::Button && IsAvatarPicture(tile.texture) &&
+         plate.kind == gui::ElementKind::Label && Inside(plate.rect, tile.rect);
 }
 
 class PortraitLayout : public MenuWorld, public testing::WithParamInterface<Phone> {
@@ -77,6 +90,7 @@ class PortraitLayout : public MenuWorld, public testing::WithParamInterface<Phon
       for (size_t j = i + 1; j < all.size(); ++j) {
         const gui::Element &a = all[i], &b = all[j];
         if (!text(a) || !text(b) || a.window != b.window || a.text == b.text) continue;
+        if (PlateOnItsTile(a, b) || PlateOnItsTile(b, a)) continue;
         EXPECT_FALSE(Overlap(a.rect, b.rect)) << Describe(a) << " over " << Describe(b);
       }
     }
@@ -89,8 +103,9 @@ class PortraitLayout : public MenuWorld, public testing::WithParamInterface<Phon
           if (e.texture == "GUI/Skin/tap_area") continue;
           EXPECT_GE(std::min(e.rect.width, e.rect.height), 48.0f * d - SLACK) << "under a thumb: " << Describe(e);
         }
-        if (!e.text.empty())
+        if (!e.text.empty()) {
           EXPECT_GE(static_cast<float>(e.fontSize), 16.0f * d - SLACK) << "too small: " << Describe(e);
+        }
       }
     }
   }
@@ -103,12 +118,13 @@ class PortraitLayout : public MenuWorld, public testing::WithParamInterface<Phon
     const GameGUI& game = ScreenComponent<GameGUI>();
     std::vector<gui::Rect> avatars;
     for (const gui::Element& e : gui::LastElements()) {
-      if (IsAvatar(e)) avatars.push_back(e.rect);
+      // The turn card shows the picked player's avatar once more, off the ring.
+      if (IsAvatar(e) && !Inside(e.rect, game.turnCardRect)) avatars.push_back(e.rect);
     }
     ASSERT_EQ(avatars.size(), static_cast<size_t>(game.peopleNumber));
     for (size_t i = 0; i < avatars.size(); ++i) {
       for (const gui::Rect& r :
-           {game.sentenceBoxRect, game.dareRect, game.truthRect, game.exitRect, game.chosenPlayerNameRect}) {
+           {game.sentenceBoxRect, game.dareRect, game.truthRect, game.exitRect, game.turnCardRowRect}) {
         EXPECT_FALSE(Overlap(avatars[i], r)) << "an avatar under the column";
       }
       // The avatars are discs in their squares.
@@ -123,7 +139,7 @@ class PortraitLayout : public MenuWorld, public testing::WithParamInterface<Phon
       float reach = 0.5f * (game.bottleRect.width + avatars[i].width);
       EXPECT_GT(dx * dx + dy * dy, reach * reach) << "an avatar under the bottle";
     }
-    EXPECT_LE(game.bottleRect.y + game.bottleRect.height, game.chosenPlayerNameRect.y);
+    EXPECT_LE(game.bottleRect.y + game.bottleRect.height, game.turnCardRowRect.y);
   }
 };
 

@@ -287,35 +287,66 @@ TEST_F(Program, WithoutItsDataFolderTheProgramSaysWhereItLookedAndExits1) {
   }
 }
 
-TEST_F(Program, WithoutNamesThePlayerChoiceAndATurnDrawWhatTheyDrewBeforeButTheNamesButton) {
-  // The .expected files are the dumps of the program as it was before players had names.
+TEST_F(Program, WithoutNamesThePlayerChoiceAndATurnDrawWhatTheyDrewBeforeButTheNewElements) {
+  // The .expected files are the dumps of the program as it was before players had names, the
+  // turn card, Another one, the timer and Everyone once. The player choice adds the names
+  // button and the Everyone once switch; the turn adds the card and the two buttons, and its
+  // bottle (so its highlight) stops elsewhere: the fair spin.
   auto lines = [](const std::string& path) {
     std::ifstream in(path);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
   };
+  // The bottle's angle and the highlight, which the spin decides, made alike.
+  auto unturned = [](std::string line) {
+    static const std::regex turn(R"("rotation":[^,]*,"pivot":\[[^\]]*\])");
+    line = std::regex_replace(line, turn, R"("rotation":_,"pivot":_)");
+    return std::regex_replace(line, std::regex("yellowCircle"), "blueCircle");
+  };
+  auto isNew = [](const std::string& line) {
+    return Has(line, R"("kind":"button","text":"Another one")") || Has(line, R"("kind":"button","text":"Timer")") ||
+           Has(line, R"("kind":"box","text":"","rect")") || Has(line, R"("texture":"GUI/Textures/blueCircle")") ||
+           std::regex_search(line, std::regex(R"("texture":"Models/Sprites/[0-9]+")"));
+  };
   struct Case {
     const char* options;
     const char* script;
-    size_t namesButtons;  // one in each dump of the player choice
+    size_t added;  // in each dump of the player choice: the names button and the switch
   };
-  for (const Case& c : {Case{"--scene \"Main Menu\"", "player-choice", 5},
+  for (const Case& c : {Case{"--scene \"Main Menu\"", "player-choice", 10},
                         Case{"--scene Game --seed 11 --start-ad off --ad-interval 0", "turn", 0}}) {
     SCOPED_TRACE(c.script);
     ProgramRun run = Vortello(std::string("--headless ") + c.options + " --script " GOLDEN_DIR "/" + c.script + ".txt");
     ASSERT_EQ(run.status, 0);
     std::vector<std::string> drawn;
-    size_t namesButtons = 0;
+    size_t added = 0;
     for (const std::string& line : run.lines) {
-      if (Has(line, R"("kind":"button","text":"Names")")) {
-        ++namesButtons;
+      if (Has(line, R"("kind":"button","text":"Names")") || Has(line, R"("text":"Everyone once")")) {
+        ++added;
       } else {
         drawn.push_back(line);
       }
     }
-    EXPECT_EQ(namesButtons, c.namesButtons);
-    EXPECT_EQ(drawn, lines(std::string(GOLDEN_DIR "/") + c.script + ".expected"));
+    EXPECT_EQ(added, c.added);
+    std::vector<std::string> expected = lines(std::string(GOLDEN_DIR "/") + c.script + ".expected");
+    if (c.added > 0) {
+      EXPECT_EQ(drawn, expected);
+      continue;
+    }
+    // The old dump, in order, inside the new one; what is left over is only new elements.
+    size_t next = 0;
+    size_t extra = 0;
+    for (const std::string& line : drawn) {
+      if (next < expected.size() && unturned(line) == unturned(expected[next])) {
+        ++next;
+      } else {
+        EXPECT_TRUE(isNew(unturned(line))) << line;
+        ++extra;
+      }
+    }
+    EXPECT_EQ(next, expected.size()) << "the old dump ends with: " << (next < expected.size() ? expected[next] : "");
+    EXPECT_GT(extra, 0u) << "the turn card";
   }
 }
 

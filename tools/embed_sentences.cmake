@@ -1,4 +1,4 @@
-# Turns the six sentence tables into string constants (run at build time by src/CMakeLists.txt).
+# Turns the six sentence tables (and the dare tables' durations) into string constants (run at build time by src/CMakeLists.txt).
 # Each file is embedded verbatim as one raw string; the catalogue splits it into lines once.
 set(out "// Generated from src/data/sentences by tools/embed_sentences.cmake. Do not edit.\n")
 string(APPEND out "#include \"data/SentenceText.h\"\n\nnamespace sentence_text {\n")
@@ -10,6 +10,15 @@ foreach(lang it fr en)
       message(FATAL_ERROR "${lang}/${kind}.txt holds the raw-string terminator )sentences\"")
     endif()
     string(APPEND out "extern const std::string_view ${lang}_${kind} = R\"sentences(${text})sentences\";\n")
+    # A dare table's timer durations, beside it as <table>.durations; none is the empty text.
+    if(kind MATCHES "dares$")
+      set(durations "")
+      if(EXISTS ${SOURCE_DIR}/${lang}/${kind}.durations)
+        file(READ ${SOURCE_DIR}/${lang}/${kind}.durations durations)
+      endif()
+      string(MAKE_C_IDENTIFIER "${lang}_${kind}_durations" name)
+      string(APPEND out "extern const std::string_view ${name} = R\"sentences(${durations})sentences\";\n")
+    endif()
   endforeach()
 endforeach()
 string(APPEND out "}  // namespace sentence_text\n")

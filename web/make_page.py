@@ -32,7 +32,7 @@ from fontTools.ttLib import TTFont
 # The order of loading: what the splash draws comes with the program and the font (tier 0), the
 # title menu's files next (1), the rest after them (2).
 SPLASH = re.compile(r"^(Backgrounds/splash|GUI/Textures/splash)$")
-LATER = re.compile(r"^(Backgrounds/game|Models/|Ads/|Sounds/spin)")
+LATER = re.compile(r"^(Backgrounds/game|Models/|Ads/|Sounds/spin|Sounds/timeup)")
 # Big painted pictures lose nothing visible as lossy WebP; the skin's small pieces, cut into
 # nine slices, stay exact (lossless).
 LOSSY_FROM_BYTES = 20000

@@ -445,7 +445,7 @@
   // --- Input -------------------------------------------------------------------------------------
   // Event types are the backend's InputType values plus one; key codes are its Key values.
   const POINTER_DOWN = 1, POINTER_UP = 2, POINTER_MOVE = 3, SCROLL = 4, TEXT = 5, KEY_DOWN = 6, KEY_UP = 7;
-  const KEYS = { Backspace: 1, Delete: 2, Enter: 3, ArrowLeft: 4, ArrowRight: 5, Home: 6, End: 7 };
+  const KEYS = { Backspace: 1, Delete: 2, Enter: 3, ArrowLeft: 4, ArrowRight: 5, Home: 6, End: 7, Tab: 10 };
   const BACK = 9;
   // Far outside any screen: where a cancelled touch lets go, so that it taps nothing.
   const NOWHERE = -1e6;
@@ -860,6 +860,11 @@
     textInput(on) {
       typingWanted = on;
       if (!on && document.activeElement === typing) typing.blur();
+    },
+    // The phone keyboard's enter key names what it does in the focused text area.
+    enterKeyHint(hint) {
+      if (hint) typing.setAttribute("enterkeyhint", hint);
+      else typing.removeAttribute("enterkeyhint");
     },
     goodbye() {
       stopped = true;

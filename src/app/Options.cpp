@@ -8,6 +8,7 @@
 #include "engine/Ads.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
+#include "platform/FrameStep.h"
 
 namespace {
 
@@ -49,6 +50,13 @@ std::string Seed(const std::string& text, Options& o) {
   return "";
 }
 
+std::string FrameRate(const std::string& text, Options& o) {
+  int rate = 0;
+  if (!ReadInteger(text, rate) || rate < 1 || rate > 1000) return "a whole number of frames a second from 1 to 1000";
+  o.frameRate = rate;
+  return "";
+}
+
 // clang-format off
 const Option OPTIONS[] = {
     {"--headless", "", "run without a window (needs --script)", false,
@@ -65,6 +73,8 @@ const Option OPTIONS[] = {
      [](Options& o, const std::string& v) { o.language = v; return std::string(); }},
     {"--seed", "N", "seed of the random source", true,
      [](Options& o, const std::string& v) { return Seed(v, o); }},
+    {"--frame-rate", "N", "frames a second of a scripted run's clock (default 60)", false,
+     [](Options& o, const std::string& v) { return FrameRate(v, o); }},
     {"--data-dir", "DIR", "where the preferences are kept (default $XDG_DATA_HOME/vortello; headless: in memory)", false,
      [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }},
     {"--scene", "NAME", "the scene to start with: Splash (default), Main Menu or Game", true,
@@ -119,6 +129,7 @@ std::string_view ProgramVersion() { return VORTELLO_VERSION; }
 
 bool StartGame(const Options& o, std::optional<uint64_t> freshSeed) {
   if (std::optional<uint64_t> seed = o.seed ? o.seed : freshSeed) engine::Random::Seed(*seed);
+  platform::SetScriptedFrameRate(o.frameRate);
   if (o.adReadyDelay) engine::Ads::SetReadyDelay(*o.adReadyDelay);
   if (o.adVideoLength) engine::Ads::SetVideoLength(*o.adVideoLength);
   RegisterScenes(o.scenes);

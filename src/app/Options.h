@@ -20,6 +20,7 @@ struct Options {
   bool vsync = true;
   std::string language;
   std::optional<uint64_t> seed;
+  int frameRate = 60;  // frames a second of a scripted run's clock
   std::string dataDir;
   std::string scene = "Splash";
   std::optional<float> adReadyDelay;

@@ -22,13 +22,10 @@ namespace {
 using Args = std::vector<std::string>;
 
 const std::map<std::string, platform::Key, std::less<>> KEYS = {
-    {"backspace", platform::Key::Backspace},
-    {"delete", platform::Key::Delete},
-    {"enter", platform::Key::Enter},
-    {"left", platform::Key::Left},
-    {"right", platform::Key::Right},
-    {"home", platform::Key::Home},
-    {"end", platform::Key::End},
+    {"backspace", platform::Key::Backspace}, {"delete", platform::Key::Delete},
+    {"enter", platform::Key::Enter},         {"tab", platform::Key::Tab},
+    {"left", platform::Key::Left},           {"right", platform::Key::Right},
+    {"home", platform::Key::Home},           {"end", platform::Key::End},
     {"escape", platform::Key::Escape},
 };
 
@@ -172,7 +169,7 @@ bool NoArguments(const Args& a) { return a.empty(); }
 // clang-format off
 const CommandForm COMMANDS[] = {
     // Time.
-    {"frames", "N", "run N frames (1/60 s each)", "a count",
+    {"frames", "N", "run N frames (1/60 s each, or 1/N of --frame-rate N)", "a count",
      [](const Args& a) { long n = 0; return a.size() == 1 && ReadInteger(a[0], n) && n >= 0; },
      [](Runner& r, const Args& a) {
        long left = ToInteger<long>(a[0]);

@@ -15,9 +15,16 @@ class GameSentence {
   static inline const SentenceTable friendsDareSentence = SplitSentenceTable(DARE_TEXT);
   static inline const SentenceTable friendsTruthSentence = SplitSentenceTable(TRUTH_TEXT);
 
-  // Context 1: a Friends dare not shown yet in this cycle; 2: a random custom dare; else "".
+  // Context 1: a Friends dare not shown yet in this cycle; 2: a random custom dare, other than
+  // `shown` when the list holds another; else "".
   static std::string GetDare(int32_t context) { return DrawDare(friendsDareSentence, context); }
   static std::string GetTruth(int32_t context) { return DrawTruth(friendsTruthSentence, context); }
+  static std::string GetDare(int32_t context, std::string_view shown) {
+    return DrawDare(friendsDareSentence, context, shown);
+  }
+  static std::string GetTruth(int32_t context, std::string_view shown) {
+    return DrawTruth(friendsTruthSentence, context, shown);
+  }
 };
 
 #include "data/SentenceText.h"

@@ -107,6 +107,10 @@ void GameSettings::SaveFirstTimeCustomization(bool flag) {
   Prefs::KeepString(FIRST_TIME_CUSTOMIZAION, flag ? "Y" : "N");
 }
 
+bool GameSettings::LoadEveryoneOnce() { return Prefs::GetInt(EVERYONE_ONCE, 0) == 1; }
+
+void GameSettings::SaveEveryoneOnce(bool on) { Prefs::KeepInt(EVERYONE_ONCE, on ? 1 : 0); }
+
 GameSettings::PlayerNames GameSettings::LoadPlayerNames() {
   PlayerNames names;
   if (!Prefs::HasKey(PLAYER_NAMES)) return names;

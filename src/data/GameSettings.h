@@ -29,6 +29,7 @@ class GameSettings {
   static constexpr std::string_view FRIENDS_DARES_TO_HIDE_FRA = "Friends Dares to hide FRA";
   static constexpr std::string_view FRIENDS_DARES_TO_HIDE_ENG = "Friends Dares to hide ENG";
   static constexpr std::string_view PLAYER_NAMES = "Player Names";
+  static constexpr std::string_view EVERYONE_ONCE = "Everyone Once";
 
   // Beginnings of the resource paths the screens load.
   static constexpr std::string_view TEXTURE_PATH = "GUI/Textures/";
@@ -99,6 +100,10 @@ class GameSettings {
   // A name as it is stored: no "|" and no line break, blanks trimmed at both ends, at most
   // PLAYER_NAME_MAX_LENGTH code points. The empty text is no name.
   static std::string PlayerName(std::string_view typed);
+
+  // Whether the bottle picks each player once a round: an int, 1 on; absent or any other value off.
+  static bool LoadEveryoneOnce();
+  static void SaveEveryoneOnce(bool on);
 
   // Deletes every entry of the store.
   static void ClearAll();

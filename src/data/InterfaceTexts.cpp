@@ -9,6 +9,9 @@ constexpr GameScreenTexts GAME_IT = {
     .exitBtnLabel = "Esci",
     .dareBtnLabel = "Obbligo",
     .truthBtnLabel = "Verità",
+    .anotherOneBtnLabel = "Un'altra",
+    .timerBtnLabel = "Timer",
+    .timeUpLabel = "Tempo scaduto!",
 };
 
 constexpr GameScreenTexts GAME_FR = {
@@ -16,6 +19,10 @@ constexpr GameScreenTexts GAME_FR = {
     .exitBtnLabel = "Sortie",
     .dareBtnLabel = "Action",
     .truthBtnLabel = "Vérité",
+    .anotherOneBtnLabel = "Une autre",
+    .timerBtnLabel = "Minuteur",
+    // A no-break space keeps the "!" on the line of its word.
+    .timeUpLabel = "Temps écoulé\u00a0!",
 };
 
 constexpr GameScreenTexts GAME_EN = {
@@ -23,6 +30,9 @@ constexpr GameScreenTexts GAME_EN = {
     .exitBtnLabel = "Exit",
     .dareBtnLabel = "Dare",
     .truthBtnLabel = "Truth",
+    .anotherOneBtnLabel = "Another one",
+    .timerBtnLabel = "Timer",
+    .timeUpLabel = "Time's up!",
 };
 
 constexpr HouseVideoTexts VIDEO_IT = {
@@ -75,6 +85,7 @@ constexpr MainMenuTexts MENU_IT = {
     .goToInsertSentencesLabel =
         "Guarda il video promozionale ed inserisci i tuoi obblighi personalizzati e le tue verità personalizzate!",
     .playerNamesBtnLabel = "Nomi",
+    .everyoneOnceBtnLabel = "Tutti una volta",
     .playerNamesLabel = "Scrivi il nome di ogni giocatore (massimo 16 lettere):",
     .doneBtnLabel = "Fatto",
     .playerNamesNotSavedLabel = "Nomi non salvati. Premi Fatto per riprovare.",
@@ -116,6 +127,7 @@ constexpr MainMenuTexts MENU_FR = {
     .goToInsertSentencesLabel =
         "Regardez la vidéo promotionnelle et entrez vos actions personnalisés et vos vérités personnalisés!",
     .playerNamesBtnLabel = "Noms",
+    .everyoneOnceBtnLabel = "Chacun son tour",
     .playerNamesLabel = "Écrivez le nom de chaque joueur (maximum 16 lettres):",
     .doneBtnLabel = "Terminé",
     .playerNamesNotSavedLabel = "Noms non enregistrés. Appuyez sur Terminé pour réessayer.",
@@ -156,6 +168,7 @@ constexpr MainMenuTexts MENU_EN = {
     .saveFailedLabel = "Not saved: the device is full or busy. Your text stays here; try again.",
     .goToInsertSentencesLabel = "Watch the promotional video and enter your custom dares and your custom truths!",
     .playerNamesBtnLabel = "Names",
+    .everyoneOnceBtnLabel = "Everyone once",
     .playerNamesLabel = "Type each player's name (at most 16 letters):",
     .doneBtnLabel = "Done",
     .playerNamesNotSavedLabel = "Names not saved. Tap Done to try again.",

@@ -14,6 +14,9 @@ struct GameScreenTexts {
   std::string_view exitBtnLabel;
   std::string_view dareBtnLabel;
   std::string_view truthBtnLabel;
+  std::string_view anotherOneBtnLabel;  // a new sentence of the same kind
+  std::string_view timerBtnLabel;       // a dare's countdown
+  std::string_view timeUpLabel;         // the countdown at zero
 };
 
 // Number of lines and of link buttons in the credits window.
@@ -52,6 +55,7 @@ struct MainMenuTexts {
   // The players' names: the player choice's button, the window's heading, its Done button and
   // what it says when the store could not save them.
   std::string_view playerNamesBtnLabel;
+  std::string_view everyoneOnceBtnLabel;  // the switch of the player choice
   std::string_view playerNamesLabel;
   std::string_view doneBtnLabel;
   std::string_view playerNamesNotSavedLabel;

@@ -62,16 +62,23 @@ std::string FriendsDraw(const SentenceTable& table, const DrawLists& lists) {
   return working[static_cast<size_t>(p)];
 }
 
-std::string CustomDraw(const DrawLists& lists) {
+std::string CustomDraw(const DrawLists& lists, std::string_view shown) {
   std::string list = lists.loadCustom();
   std::vector<std::string_view> pieces = SplitList(list, SENTENCE_SEPARATOR);
+  if (!shown.empty()) {
+    std::vector<std::string_view> others;
+    for (std::string_view piece : pieces) {
+      if (piece != shown) others.push_back(piece);
+    }
+    if (!others.empty()) pieces = std::move(others);
+  }
   auto r = engine::Random::Range(0, static_cast<int32_t>(pieces.size()));
   return std::string(pieces[static_cast<size_t>(r)]);
 }
 
-std::string Draw(const SentenceTable& table, int32_t context, const DrawLists& lists) {
+std::string Draw(const SentenceTable& table, int32_t context, const DrawLists& lists, std::string_view shown) {
   if (context == GameSettings::FRIENDS_CONTEXT) return FriendsDraw(table, lists);
-  if (context == GameSettings::CUSTOM_CONTEXT) return CustomDraw(lists);
+  if (context == GameSettings::CUSTOM_CONTEXT) return CustomDraw(lists, shown);
   return "";
 }
 
@@ -95,6 +102,10 @@ SentenceTable SplitSentenceTable(std::string_view text) {
   return table;
 }
 
-std::string DrawDare(const SentenceTable& table, int32_t context) { return Draw(table, context, DARE_LISTS); }
+std::string DrawDare(const SentenceTable& table, int32_t context, std::string_view shown) {
+  return Draw(table, context, DARE_LISTS, shown);
+}
 
-std::string DrawTruth(const SentenceTable& table, int32_t context) { return Draw(table, context, TRUTH_LISTS); }
+std::string DrawTruth(const SentenceTable& table, int32_t context, std::string_view shown) {
+  return Draw(table, context, TRUTH_LISTS, shown);
+}

@@ -23,6 +23,7 @@ std::vector<std::string_view> SplitList(std::string_view text, char separator);
 SentenceTable SplitSentenceTable(std::string_view text);
 
 // GetDare and GetTruth of a catalogue whose Friends table is `table`. Any context other than 1
-// or 2 gives the empty text and touches nothing.
-std::string DrawDare(const SentenceTable& table, int32_t context);
-std::string DrawTruth(const SentenceTable& table, int32_t context);
+// or 2 gives the empty text and touches nothing. The custom draw skips `shown` when the list
+// holds another sentence (the Friends draw never repeats within its cycle anyway).
+std::string DrawDare(const SentenceTable& table, int32_t context, std::string_view shown = {});
+std::string DrawTruth(const SentenceTable& table, int32_t context, std::string_view shown = {});

@@ -262,6 +262,7 @@ void Engine::RunFrame() {
   frame.insert(frame.end(), guiList.begin(), guiList.end());
   backend.Present(frame);
   backend.SetTextInput(gui::HasTextFocus());
+  backend.SetEnterKeyHint(gui::FocusedEnterKeyHint());
 }
 
 void Engine::Reset() {

@@ -15,16 +15,19 @@
 
 namespace {
 
-// The catalogue of the system language of this moment.
-std::string FetchSentence(const std::string& dareOrTruth) {
+// The catalogue of the system language of this moment. A custom draw avoids `shown` (Another
+// one) when the list holds another sentence.
+std::string FetchSentence(const std::string& dareOrTruth, std::string_view shown = {}) {
   int32_t context = GameSettings::LoadContext();
   bool dare = dareOrTruth == "dare";
   switch (CurrentLanguage()) {
-    case Language::Italian: return dare ? GameSentenceIT::GetDare(context) : GameSentenceIT::GetTruth(context);
-    case Language::French: return dare ? GameSentenceFR::GetDare(context) : GameSentenceFR::GetTruth(context);
+    case Language::Italian:
+      return dare ? GameSentenceIT::GetDare(context, shown) : GameSentenceIT::GetTruth(context, shown);
+    case Language::French:
+      return dare ? GameSentenceFR::GetDare(context, shown) : GameSentenceFR::GetTruth(context, shown);
     case Language::English: break;
   }
-  return dare ? GameSentenceEN::GetDare(context) : GameSentenceEN::GetTruth(context);
+  return dare ? GameSentenceEN::GetDare(context, shown) : GameSentenceEN::GetTruth(context, shown);
 }
 
 }  // namespace
@@ -40,6 +43,9 @@ void GameGUI::Localization() {
   exitBtnLabel = texts.exitBtnLabel;
   dareBtnLabel = texts.dareBtnLabel;
   truthBtnLabel = texts.truthBtnLabel;
+  anotherOneLabel = texts.anotherOneBtnLabel;
+  timerLabel = texts.timerBtnLabel;
+  timeUpLabel = texts.timeUpLabel;
 }
 
 void GameGUI::OnFirstFrame() {
@@ -56,14 +62,28 @@ void GameGUI::OnFirstFrame() {
 
 void GameGUI::OnFrame() {
   SpriteRectPositionAndSize();
-  if (isRotating) BottleRotation();
-  if (engine::Input::BackReleased())
-    StartRoutine(Utility::LoadSceneWithLoadingIndex(GameSettings::MAIN_MENU_SCENE, 0.0f));
-  float now = engine::Time::Now();
-  if (showAdDelayTime != 0.0f && now - lastAdShownTime > showAdDelayTime && engine::Ads::IsReady()) {
-    engine::Ads::Show();
-    lastAdShownTime = now;
+  // The video a tap found due is over (or never came): the tap's spin starts.
+  if (spinAfterVideo && !engine::Ads::IsShowing()) {
+    spinAfterVideo = false;
+    StartSpin();
   }
+  if (isRotating) BottleRotation();
+  TimerFrame();
+  if (engine::Input::BackReleased()) {
+    StopTimer();
+    StartRoutine(Utility::LoadSceneWithLoadingIndex(GameSettings::MAIN_MENU_SCENE, 0.0f));
+  }
+  // Once the game has begun, a video never covers a turn: it waits for the next tap on the
+  // bottle, which shows it before the spin (Bottle).
+  if (firstBottleTouch) ShowDueVideo();
+}
+
+bool GameGUI::ShowDueVideo() {
+  float now = engine::Time::Now();
+  if (showAdDelayTime == 0.0f || now - lastAdShownTime <= showAdDelayTime || !engine::Ads::IsReady()) return false;
+  engine::Ads::Show();
+  lastAdShownTime = now;
+  return true;
 }
 
 void GameGUI::OnGuiPass() {
@@ -71,13 +91,17 @@ void GameGUI::OnGuiPass() {
   ShowPeople();
   GameButtons();
   DareOrTruthShowSentence();
-  ChosenPlayerName();
   Bottle();
+  // Above the bottle: the name plates, the sentence's tools and the turn card.
+  ShowPlayerNames();
+  SentenceTools();
+  TurnCard();
 }
 
 void GameGUI::GameButtons() {
   if (gui::Button(exitRect, exitBtnLabel, rectButtonStyle)) {
     PlayClip(AudioManager::BUTTON_SOUND);
+    StopTimer();
     StartRoutine(Utility::LoadSceneWithLoadingIndex(GameSettings::MAIN_MENU_SCENE, 0.0f));
   }
   // Tested once, so that both buttons are drawn in the pass in which one is pressed.
@@ -110,4 +134,10 @@ void GameGUI::DareOrTruthShowSentence() {
     gui::Box(sentenceBoxRect, "", gameSkin.box);
     gui::Label(sentenceBoxRect, sentenceToShow, gameLabelStyle);
   }
+}
+
+void GameGUI::AnotherOne() {
+  StopTimer();
+  std::string shown = sentenceToShow;
+  sentenceToShow = FetchSentence(dareOrTruth, shown);
 }

@@ -11,17 +11,21 @@
 //   Showing    false            false      false              true
 //
 // With names stored for the players ("Player Names"), each named avatar has its name on a
-// plate, and the player the bottle picked is named above the sentence box; with none, nothing
-// of them is drawn.
+// plate, drawn above the bottle; with none, nothing of them is drawn. In Choosing and Showing a
+// turn card shows the picked player's avatar (and name) where no other avatar is. In Showing,
+// "Another one" draws a new sentence of the same kind, and a dare has a countdown timer.
 //
-// Sections: lifecycle; game flow (GameGUI.cpp); bottle and ring (GameRing.cpp); layout and
-// styles (GameLayout.cpp); the players' names (GameNames.cpp).
+// Sections: lifecycle; game flow (GameGUI.cpp); bottle and ring (GameRing.cpp); the spin's
+// plan (BottleSpin.cpp); rounds of Everyone once (GameRound.cpp); layout and styles
+// (GameLayout.cpp); the players' names and the turn card (GameNames.cpp, GameTurnCard.cpp);
+// Another one and the timer (GameTimer.cpp).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/BottleSpin.h"
 #include "gui/Style.h"
 #include "shell/AudioManager.h"
 
@@ -61,10 +65,34 @@ class GameGUI : public engine::Component {
   // On a touch screen, the buttons grown to a thumb's target.
   void ThumbTargets();
   void CustomStyles();
-  // The name plates on the ring, after the avatars (ShowPeople draws them last).
+  // The styles of the turn card's name, of Another one and the idle timer, and of the countdown.
+  void TurnStyles();
+  // The name plates on the ring, drawn after the bottle so that it never covers them.
   void ShowPlayerNames();
-  // In Choosing and Showing, the highlighted player's name above the sentence box.
-  void ChosenPlayerName();
+  // In Choosing and Showing, the picked player's avatar and name on a card, over everything
+  // but clear of the other players.
+  void TurnCard();
+  // Places the turn card, Another one and the timer for this pass (GameTurnCard.cpp): in
+  // Showing straddling the top edge of the sentence box, the card in Choosing between or above
+  // the Dare and Truth buttons; never over another player's avatar, Exit or each other.
+  void LayoutTurn();
+  // The turn card's size for the picked player, its name fitted (GameNames.cpp).
+  gui::Vec2 TurnCardSize() const;
+  // The tap's spin: the player drawn, the phases timed (GameRing.cpp).
+  void StartSpin();
+  // Everyone once: the players still to be picked this round, and the record of a pick.
+  void StartVisitRound(const std::string& mask, bool everyoneOnceOn);
+  std::vector<bool> RoundEligible() const;
+  void MarkPicked(int32_t player);
+  // An interval video due now is shown when ready; true when one was.
+  bool ShowDueVideo();
+  // Another one, the Timer button and the countdown, in Showing (GameTimer.cpp).
+  void SentenceTools();
+  void AnotherOne();
+  void StopTimer();
+  void TimerFrame();
+  // The timer's caption: "Timer", the time left as m:ss, or the time's-up text.
+  std::string TimerCaption() const;
 
   // --- Fields: what the screen's files share ---------------------------------------------------------
   AudioManager* audioManager = nullptr;
@@ -102,9 +130,22 @@ class GameGUI : public engine::Component {
 
   // Player k's name ("" for none), read with the mask before the first frame.
   std::vector<std::string> playerName;
-  // The room of the chosen player's name, straddling the top edge of the sentence box; the
-  // plate is as wide as the name needs, centred in it.
-  gui::Rect chosenPlayerNameRect;
+  // The planned spin: the stop angle and the player it stops on.
+  bottle::Spin spin;
+  // A tap found a video due: it plays, then the spin starts.
+  bool spinAfterVideo = false;
+  // Everyone once, read before the first frame.
+  bool everyoneOnce = false;
+  // This pass's turn card, Another one and timer; empty when not shown.
+  gui::Rect turnCardRect, anotherOneRect, timerRect;
+  // On a portrait screen, the column's row that the turn card takes, between the ring and the box.
+  gui::Rect turnCardRowRect;
+  gui::Style turnCardStyle, smallButtonStyle, timerStyle;
+  // The dare timer: its length, when it started (-1: not running) and whether it has ended.
+  float timerSeconds = 0.0f;
+  float timerStart = -1.0f;
+  bool timerEnded = false;
+  std::string anotherOneLabel, timerLabel, timeUpLabel;
   // The plates: the box's rounded picture with the sentence's font, sized by the width band.
   gui::Style playerNameStyle;
 

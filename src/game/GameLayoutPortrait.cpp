@@ -1,6 +1,6 @@
 // GameGUI: the portrait layout, for a screen taller than wide. The ring stands at the top, on
-// the rug of the portrait background; below it one column: the turn card's row (the chosen
-// player's name), the sentence box, Dare and Truth side by side, and Exit at the bottom, under
+// the rug of the portrait background; below it one column: the turn card's row (the picked
+// player), the sentence box, Dare and Truth side by side, and Exit at the bottom, under
 // the thumb. A screen much squarer than a phone's keeps the landscape background and a ring as
 // wide as the column leaves room for.
 
@@ -24,7 +24,7 @@ constexpr float MARGIN = 0.03f;        // of the width, around the ring and the 
 constexpr float AVATAR_SHARE = 0.17f;  // the avatars' side, of the ring's diameter
 // The bottle's half side, of the room inside the avatars: as in landscape, a gap between them.
 constexpr float BOTTLE_SHARE = 0.92f;
-constexpr float NAME_ROOM = 0.7f;  // the chosen player's name, of the column's width
+constexpr float NAME_ROOM = 0.7f;  // the turn card's row, of the column's width
 constexpr float EXIT_WIDTH = 0.5f;
 
 // The portrait background (assets/art/backgrounds.py): its size and its rug's centre and radius,
@@ -76,8 +76,8 @@ void GameGUI::PortraitRects() {
 
   float top = ringCentre.y + ringRadius + 0.5f * ringAvatarSide + GAP * h;
   Column column({margin, top, w - 2.0f * margin, h - top - margin}, GAP * h);
-  // The turn card's row: today the chosen player's name.
-  chosenPlayerNameRect = column.Row(CARD_ROW * h, NAME_ROOM * (w - 2.0f * margin));
+  // The turn card's row, between the ring and the box.
+  turnCardRowRect = column.Row(CARD_ROW * h, NAME_ROOM * (w - 2.0f * margin));
   // What the rows leave goes to the box, under the ring of a screen taller than 16:9.
   float spare = column.Left() - (BOX_ROW + BUTTON_ROW + EXIT_ROW + 2.0f * GAP) * h;
   sentenceBoxRect = column.Row(BOX_ROW * h + std::max(0.0f, spare));

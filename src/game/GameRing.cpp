@@ -1,6 +1,6 @@
 // GameGUI: the players on their ring and the bottle with its spin.
 //
-// Angles are whole degrees in [0, 360), measured clockwise from the right of the centre. The
+// Angles are degrees in [0, 360), measured clockwise from the right of the centre. The
 // players stand `step` degrees apart from angle 0; player i's sector is [lo, hi) with lo = 90 -
 // step/2 + step * i, so the bottle, whose neck points up at angle 0, highlights the player its
 // neck points at. With 7 or 11 players the sectors leave a gap in which nobody is highlighted.
@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "data/GameSettings.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "game/BottleSpin.h"
 #include "game/GameGUI.h"
 #include "gui/Gui.h"
 #include "shell/WidthBand.h"
@@ -24,22 +24,12 @@ constexpr float DEGREES_TO_RADIANS = 0.017453292f;
 constexpr float AVATAR_SIDE = 0.1f;   // of the screen width
 constexpr float RING_RADIUS = 0.41f;  // of the screen height
 
-// 360 div the number of players, as an integer: 7 players give 51, not 51.43.
-int32_t Step(int32_t peopleNumber) { return peopleNumber < 1 ? 0 : 360 / peopleNumber; }
-
-bool Highlighted(int32_t i, float step, float angle) {
-  float base = step * -0.5f + 90.0f;
-  float lo = base + step * static_cast<float>(i);
-  float hi = base + step * static_cast<float>(i + 1);
-  if (lo <= angle && angle < hi) return true;
-  return hi > 360.0f && lo - 360.0f <= angle && angle < hi - 360.0f;
-}
-
 }  // namespace
 
 void GameGUI::PeoplePosition() {
   std::string mask = GameSettings::LoadPlayerSlots();
   peopleNumber = static_cast<int32_t>(std::count(mask.begin(), mask.end(), 'Y'));
+  StartVisitRound(mask, GameSettings::LoadEveryoneOnce());
   avatar.assign(static_cast<size_t>(peopleNumber), nullptr);
   playerName.assign(static_cast<size_t>(peopleNumber), std::string());
   GameSettings::PlayerNames names = GameSettings::LoadPlayerNames();
@@ -55,7 +45,7 @@ void GameGUI::PeoplePosition() {
 
 void GameGUI::ShowPeople() {
   avatarPositionRect.assign(static_cast<size_t>(peopleNumber), gui::Rect{});
-  auto step = static_cast<float>(Step(peopleNumber));
+  auto step = static_cast<float>(bottle::Step(peopleNumber));
   if (peopleNumber < 1) return;
   auto w = static_cast<float>(engine::Screen::Width());
   auto h = static_cast<float>(engine::Screen::Height());
@@ -75,19 +65,12 @@ void GameGUI::ShowPeople() {
     float cy = centre.y + radius * std::sin(theta);
     gui::Rect& rect = avatarPositionRect[static_cast<size_t>(i)];
     rect = {cx - side * 0.5f, cy - side * 0.5f, side, side};
-    gui::DrawTexture(rect, Highlighted(i, step, rotationAngle) ? yellow : blue);
+    gui::DrawTexture(rect, bottle::Highlighted(i, step, rotationAngle) ? yellow : blue);
     gui::DrawTexture(rect, avatar[static_cast<size_t>(i)]);
   }
-  ShowPlayerNames();
 }
 
-int32_t GameGUI::HighlightedPlayer() const {
-  auto step = static_cast<float>(Step(peopleNumber));
-  for (int32_t i = 0; i < peopleNumber; ++i) {
-    if (Highlighted(i, step, rotationAngle)) return i;
-  }
-  return -1;
-}
+int32_t GameGUI::HighlightedPlayer() const { return bottle::PlayerAt(rotationAngle, peopleNumber); }
 
 void GameGUI::Bottle() {
   int w = engine::Screen::Width();
@@ -99,33 +82,41 @@ void GameGUI::Bottle() {
   gui::RotateAroundPivot(rotationAngle, pivot);
   gui::DrawTexture(bottleRect, engine::Resources::LoadTexture(std::string(GameSettings::MODEL_SPRITE_PATH) + "bottle"));
   // The tap area exists only while the bottle may be tapped, and turns with it.
-  if (!isRotating && !isChoosingSentence && gui::Button(bottleRect, "", gameSkin.Custom(TAP_AREA_SLOT))) {
+  if (!isRotating && !isChoosingSentence && !spinAfterVideo &&
+      gui::Button(bottleRect, "", gameSkin.Custom(TAP_AREA_SLOT))) {
     PlayClip(AudioManager::BOTTLE_SOUND);
     firstBottleTouch = false;
-    clickTime = engine::Time::Now();
-    fiveDegreesRotationTime = static_cast<float>(engine::Random::Range(3, 5));
-    threeDegreesRotationTime = fiveDegreesRotationTime + static_cast<float>(engine::Random::Range(2, 3));
     showSentence = false;
-    oneDegreesRotationTime = threeDegreesRotationTime + engine::Random::Range(0.5f, 2.0f);
-    isRotating = true;
     dareOrTruth = "";
     sentenceToShow = "";
+    StopTimer();
+    // A video that fell due during the turn plays now; the spin starts once it is over.
+    if (ShowDueVideo()) {
+      spinAfterVideo = true;
+    } else {
+      StartSpin();
+    }
   }
   gui::EndGroup();
 }
 
+void GameGUI::StartSpin() {
+  clickTime = engine::Time::Now();
+  int32_t player = bottle::DrawPlayer(peopleNumber, RoundEligible());
+  spin = bottle::PlanSpin(rotationAngle, peopleNumber, player);
+  MarkPicked(player);
+  fiveDegreesRotationTime = spin.fastEnd;
+  threeDegreesRotationTime = spin.mediumEnd;
+  oneDegreesRotationTime = spin.slowEnd;
+  isRotating = true;
+}
+
 void GameGUI::BottleRotation() {
+  // Measured in time since the tap, so every frame rate gives the same spin.
   float elapsed = engine::Time::Now() - clickTime;
-  // The turn is per frame, not per second: fast, medium, slow, then stop.
-  if (elapsed < fiveDegreesRotationTime) {
-    rotationAngle += 5.0f;
-  } else if (elapsed < threeDegreesRotationTime) {
-    rotationAngle += 3.0f;
-  } else if (elapsed < oneDegreesRotationTime) {
-    rotationAngle += 1.0f;
-  } else {
+  rotationAngle = spin.AngleAt(elapsed);
+  if (spin.Over(elapsed)) {
     isRotating = false;
     isChoosingSentence = true;
   }
-  if (rotationAngle >= 360.0f) rotationAngle -= 360.0f;
 }

@@ -472,6 +472,13 @@ bool HasTextFocus() {
   return c.focus.Valid() && c.focusIsText;
 }
 
+std::string_view FocusedEnterKeyHint() { return HasTextFocus() ? Ctx().focusedEnterKeyHint : std::string_view(); }
+
+bool KeyToLastTextArea(platform::Key key) {
+  auto& c = Ctx();
+  return c.lastTextAreaFocused && !IsRepaint() && detail::IsEvent(platform::InputType::KeyDown) && c.event->key == key;
+}
+
 // --- What was drawn ------------------------------------------------------------------------------
 
 const platform::DrawList& LastDrawList() { return Ctx().lastDrawList; }

@@ -95,6 +95,10 @@ void FocusControl(std::string_view name);
 // True while a text area has keyboard focus. The toolkit does not call the backend's
 // SetTextInput: the frame loop passes this on.
 bool HasTextFocus();
+// The hint of the text area that had focus in the last pass; empty for none.
+std::string_view FocusedEnterKeyHint();
+// True in the pass of a key press that went to the text area called last (which had focus).
+bool KeyToLastTextArea(platform::Key key);
 
 // --- Layout ----------------------------------------------------------------------------------
 // An area whose layout controls are placed top to bottom, each as wide as the area less the

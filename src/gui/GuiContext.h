@@ -142,6 +142,9 @@ struct Context {
   ControlId hot;
   ControlId focus;
   bool focusIsText = false;
+  std::string nextEnterKeyHint;     // for the next text area called
+  std::string focusedEnterKeyHint;  // of the focused text area, as last called
+  bool lastTextAreaFocused = false;
   size_t cursor = 0;         // bytes into the focused text area's text
   bool cursorAtEnd = false;  // focus just arrived: the cursor goes to the end of the text
   std::string pendingFocus;  // FocusControl's name, until a control of that name comes
@@ -173,7 +176,6 @@ struct Context {
   std::vector<Scope> scopes;
   std::vector<WindowRecord> windows;
   std::string nextName;
-  std::string nextEnterKeyHint;  // SetNextEnterKeyHint's, for the next text area
   bool hasNextName = false;
   std::vector<NamedControl> names;  // this pass's, until the next pass starts
   bool focusSeen = false;

@@ -92,6 +92,8 @@ std::string TextArea(Rect rect, std::string_view text, int maxLength, const Styl
     c.cursorAtEnd = true;
   }
   bool focused = c.focus == id;
+  c.lastTextAreaFocused = focused;
+  if (focused) c.focusedEnterKeyHint = hint;
   if (focused) {
     // The text may have changed since the last pass: keep the cursor inside it, on a boundary.
     c.cursor = c.cursorAtEnd ? edited.size() : text::SnapToBoundary(edited, c.cursor);

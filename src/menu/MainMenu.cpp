@@ -67,6 +67,7 @@ void MainMenu::Localization() {
   saveFailedLabel = t.saveFailedLabel;
   goToInsertSentencesLabel = t.goToInsertSentencesLabel;
   playerNamesBtnLabel = t.playerNamesBtnLabel;
+  everyoneOnceBtnLabel = t.everyoneOnceBtnLabel;
   playerNamesLabel = t.playerNamesLabel;
   doneBtnLabel = t.doneBtnLabel;
   playerNamesNotSavedLabel = t.playerNamesNotSavedLabel;
@@ -275,6 +276,7 @@ void MainMenu::ChoosePeopleMenuButtons() {
         gui::DrawTexture(plusMinusBtnRect[i], plus);
       }
     }
+    TileNames();
 
     if (FitButton(nextBtnRect, startBtnLabel, rectButtonStyle)) {
       PlayClip(AudioManager::BUTTON_SOUND);
@@ -285,6 +287,7 @@ void MainMenu::ChoosePeopleMenuButtons() {
       PlayClip(AudioManager::BUTTON_SOUND);
       OpenNamesWindow();
     }
+    EveryoneOnceSwitch();
   }
 
   if (FitButton(backBtnRect, backBtnLabel, rectButtonStyle)) {

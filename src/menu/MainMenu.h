@@ -156,6 +156,13 @@ class MainMenu : public engine::Component {
   bool playerNamesUnread = false;
   std::string playerNamesBtnLabel, playerNamesLabel, doneBtnLabel, playerNamesNotSavedLabel;
 
+  // Everyone once (MenuEveryoneOnce.cpp): the switch between Back and Names, pressed-looking
+  // while on; and each named player's name on their tile.
+  std::string everyoneOnceBtnLabel;
+  gui::Rect EveryoneOnceRect() const;
+  void EveryoneOnceSwitch();
+  void TileNames();
+
   // gui::Button and gui::Label, with the font made smaller where the text would not fit the
   // rectangle (a word never breaks in two): the style's size is the largest a text is drawn at.
   // `room`, where given, is the space the text may take, from the rectangle's corner.

@@ -78,6 +78,9 @@ class Backend {
   virtual void StartActivityIndicator() = 0;
   // A text area has keyboard focus (the desktop turns text input on, a phone its keyboard).
   virtual void SetTextInput(bool active) { (void)active; }
+  // What the on-screen keyboard's enter key says for the focused text area: "next", "done", or
+  // empty for the keyboard's own choice.
+  virtual void SetEnterKeyHint(std::string_view hint) { (void)hint; }
 
   // --- Log and store -------------------------------------------------------------------------
   // One line of the debug log, which the player never sees.

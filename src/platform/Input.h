@@ -11,7 +11,7 @@ namespace platform {
 enum class InputType { PointerDown, PointerUp, PointerMove, Scroll, Text, KeyDown, KeyUp };
 
 // Back is the device's back key: the phone's key, Escape on the desktop.
-enum class Key { None, Backspace, Delete, Enter, Left, Right, Home, End, Escape, Back };
+enum class Key { None, Backspace, Delete, Enter, Left, Right, Home, End, Escape, Back, Tab };
 
 struct InputEvent {
   InputType type = InputType::PointerMove;

@@ -32,12 +32,13 @@ void AddCamera(engine::SceneContent& scene, const char* background) {
 }
 
 // The object that carries a screen's component, with its sound: clip 0 for buttons, clip 1
-// for the bottle.
+// for the bottle, clip 2 for a dare's timer at zero.
 engine::Object& AddScreenObject(engine::SceneContent& scene, const char* name) {
   engine::Object& object = scene.AddObject(name);
   object.AddComponent<engine::AudioSource>();
   object.AddComponent<AudioManager>(std::vector<platform::Clip>{engine::Resources::LoadClip("Sounds/click"),
-                                                                engine::Resources::LoadClip("Sounds/spin")});
+                                                                engine::Resources::LoadClip("Sounds/spin"),
+                                                                engine::Resources::LoadClip("Sounds/timeup")});
   return object;
 }
 

@@ -19,6 +19,7 @@ class AudioManager : public engine::Component {
   static constexpr int BUTTON_SOUND = 0;   // a button's click
   static constexpr int BOTTLE_SOUND = 1;   // the bottle's spin
   static constexpr int REFUSED_SOUND = 1;  // the menu refuses a tap with the bottle's sound
+  static constexpr int TIME_UP_SOUND = 2;  // a dare's timer at zero
 
   // Plays clip `clipChoice` from its start. A clip the manager does not hold is a check.
   void PlaySelectedAudioClip(int clipChoice);

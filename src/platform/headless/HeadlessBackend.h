@@ -2,12 +2,11 @@
 // The headless backend: deterministic, nothing on a screen. It drives the tests and the
 // scripted runs.
 //
-// Implements: a clock of exactly 1/60 s per frame; input queued from outside for coming
-// frames; a screen size set from outside; resources found as files under an assets folder
-// (nothing is decoded); fixed text metrics (each code point half the font size wide, lines 1.25
-// times the font size tall); and a record of the last draw list, sounds, links, log lines,
-// quit, the sleep setting, the activity indicator and text input.
-// Leaves out: any picture or sound output.
+// Implements: a clock of exactly one scripted frame step per frame (platform/FrameStep.h); input queued from outside
+// for coming frames; a screen size set from outside; resources found as files under an assets folder (nothing is
+// decoded); fixed text metrics (each code point half the font size wide, lines 1.25 times the font size tall); and a
+// record of the last draw list, sounds, links, log lines, quit, the sleep setting, the activity indicator and text
+// input. Leaves out: any picture or sound output.
 
 #include <deque>
 #include <memory>
@@ -26,8 +25,6 @@ using platform::SoundPlayed;
 
 class HeadlessBackend final : public Backend, public ScriptTarget {
  public:
-  static constexpr double FRAME_SECONDS = FrameClock::FIXED_STEP_SECONDS;
-
   // `store`: the preference store (memory when none). `assetsRoot`: where resource paths are
   // looked up (the project's assets/ when empty).
   explicit HeadlessBackend(std::unique_ptr<PrefStore> store = nullptr, std::string assetsRoot = {});
@@ -54,6 +51,7 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   void SetNeverSleep(bool neverSleep) override { neverSleep_ = neverSleep; }
   void StartActivityIndicator() override { indicatorStarted_ = indicatorShowing_ = true; }
   void SetTextInput(bool active) override { textInput_ = active; }
+  void SetEnterKeyHint(std::string_view hint) override { enterKeyHint_ = hint; }
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }
@@ -76,6 +74,7 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   bool IndicatorStarted() const override { return indicatorStarted_; }
   bool IndicatorShowing() const { return indicatorShowing_; }
   bool TextInput() const { return textInput_; }
+  const std::string& EnterKeyHint() const { return enterKeyHint_; }
   long Frames() const { return clock_.Frames(); }
 
  private:
@@ -93,6 +92,7 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   bool indicatorStarted_ = false;
   bool indicatorShowing_ = false;
   bool textInput_ = false;
+  std::string enterKeyHint_;
   bool echo_ = false;
 };
 

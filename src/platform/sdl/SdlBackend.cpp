@@ -251,6 +251,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
       case SDLK_DELETE: k = Key::Delete; break;
       case SDLK_RETURN:
       case SDLK_KP_ENTER: k = Key::Enter; break;
+      case SDLK_TAB: k = Key::Tab; break;
       case SDLK_LEFT: k = Key::Left; break;
       case SDLK_RIGHT: k = Key::Right; break;
       case SDLK_HOME: k = Key::Home; break;

@@ -51,7 +51,8 @@ struct SdlOptions {
   int height = 720;
   bool fullscreen = false;
   bool vsync = true;
-  // Fixed 1/60 s frames, as on the headless backend: a script gives the same game everywhere.
+  // Fixed frames of the scripted step (platform/FrameStep.h), as on the headless backend: a
+  // script gives the same game everywhere.
   bool fixedStep = false;
   std::string language;  // empty: the user's preferred locale
   // Refuse SDL's memory-only drivers unless SDL_VIDEODRIVER asks for one: a player needs a window.

@@ -89,6 +89,7 @@ EM_JS(void, PageGoodbye, (), { vortelloPage.goodbye(); });
 EM_JS(void, PageNeverSleep, (int on), { vortelloPage.neverSleep(!!on); });
 EM_JS(void, PageSpinner, (int on), { vortelloPage.spinner(!!on); });
 EM_JS(void, PageTextInput, (int on), { vortelloPage.textInput(!!on); });
+EM_JS(void, PageEnterKeyHint, (const char* hint), { vortelloPage.enterKeyHint(UTF8ToString(hint)); });
 EM_JS(void, PageLog, (int error, const char* line), { vortelloPage.log(!!error, UTF8ToString(line)); });
 
 // clang-format on
@@ -107,7 +108,7 @@ int PageId(const std::shared_ptr<void>& native) { return native ? *static_cast<c
 Key KeyOf(float code) {
   // The page's codes are the Key enumerators' values.
   int k = static_cast<int>(code);
-  if (k <= static_cast<int>(Key::None) || k > static_cast<int>(Key::Back)) return Key::None;
+  if (k <= static_cast<int>(Key::None) || k > static_cast<int>(Key::Tab)) return Key::None;
   return static_cast<Key>(k);
 }
 
@@ -349,6 +350,12 @@ void WebBackend::SetTextInput(bool active) {
   if (active == textInput_) return;
   textInput_ = active;
   PageTextInput(active ? 1 : 0);
+}
+
+void WebBackend::SetEnterKeyHint(std::string_view hint) {
+  if (hint == enterKeyHint_) return;
+  enterKeyHint_ = hint;
+  PageEnterKeyHint(enterKeyHint_.c_str());
 }
 
 // --- Log -----------------------------------------------------------------------------------------

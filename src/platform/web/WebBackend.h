@@ -56,6 +56,7 @@ class WebBackend final : public Backend {
   void SetNeverSleep(bool neverSleep) override;
   void StartActivityIndicator() override;
   void SetTextInput(bool active) override;
+  void SetEnterKeyHint(std::string_view hint) override;
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }
@@ -75,6 +76,7 @@ class WebBackend final : public Backend {
   int settledFrames_ = 0;   // frames in a row with more the same than the layers hold
   bool waitingForPictures_ = false;
   bool textInput_ = false;
+  std::string enterKeyHint_;
   bool quit_ = false;
 };
 
