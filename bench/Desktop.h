@@ -10,12 +10,15 @@
 #include "engine/Platform.h"
 #include "platform/sdl/SdlBackend.h"
 
-// The environment and options of such a backend, `width` x `height` pixels.
-inline platform::sdl::SdlOptions DesktopOptions(int width, int height) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+// The environment and options of such a backend, `width` x `height` pixels. Without `offscreen`
+// the display and renderer are the environment's (an X display, say), the sound still none.
+inline platform::sdl::SdlOptions DesktopOptions(int width, int height, bool offscreen = true) {
+  if (offscreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   platform::sdl::SdlOptions options;
   options.width = width;
   options.height = height;

@@ -74,12 +74,12 @@ class SdlRender : public ::testing::Test {
     Open(800, 480);
   }
   // A fresh desktop backend of that size, installed.
-  void Open(int width, int height) {
+  void Open(int width, int height, bool fixedStep = true) {
     platform::sdl::SdlOptions options;
     options.width = width;
     options.height = height;
     options.vsync = false;
-    options.fixedStep = true;
+    options.fixedStep = fixedStep;
     options.language = "en";
     options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
     std::string reason;
@@ -387,5 +387,40 @@ TEST_F(SdlRender, TextDrawsWithinItsRectangleWhateverItHolds) {
       most = std::max(most, run);
     }
     EXPECT_LE(most, gui::text::MAX_MARKS_PER_CHARACTER);
+  }
+}
+
+// In the real loop a frame that would show what the screen shows is neither drawn nor presented;
+// a change is presented in the frame it happens, the turning spinner in every frame. A script's
+// fixed steps present every frame, as their screenshots expect.
+TEST_F(SdlRender, AStillScreenIsPresentedOnceAndEachChangeWhenItHappens) {
+  class Counter : public engine::Component {
+   public:
+    void OnGuiPass() override { gui::Label({0, 0, 400, 48}, std::to_string(value), style_); }
+    int value = 0;
+
+   private:
+    gui::Style style_;
+  };
+  for (bool fixedStep : {false, true}) {
+    SCOPED_TRACE(fixedStep ? "fixed steps" : "real time");
+    engine::Platform::Install(nullptr);
+    Open(800, 480, fixedStep);
+    engine::Scenes::Register("Counter",
+                             [](engine::SceneContent& scene) { scene.AddObject("counter").AddComponent<Counter>(); });
+    engine::Scenes::Load("Counter");
+    auto presented = [this](int frames) {
+      long before = sdl->FramesPresented();
+      for (int i = 0; i < frames; ++i) engine::Engine::RunFrame();
+      return sdl->FramesPresented() - before;
+    };
+    EXPECT_EQ(presented(1), 1) << "the scene's first frame";
+    EXPECT_EQ(presented(10), fixedStep ? 10 : 0);
+    engine::Engine::FindComponent<Counter>()->value = 1;
+    EXPECT_EQ(presented(5), fixedStep ? 5 : 1);
+    sdl->StartActivityIndicator();
+    EXPECT_EQ(presented(5), 5);
+    sdl->SceneShown();
+    EXPECT_EQ(presented(5), fixedStep ? 5 : 1) << "the spinner gone";
   }
 }

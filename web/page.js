@@ -8,7 +8,9 @@
 
 (() => {
   const canvas = document.getElementById("game");
-  const ctx = canvas.getContext("2d", { alpha: false });
+  const screenCtx = canvas.getContext("2d", { alpha: false });
+  // Where the drawing functions draw: the canvas, or the picture of its unchanged layers.
+  let ctx = screenCtx;
   const measure = document.createElement("canvas").getContext("2d");
   const typing = document.getElementById("typing");
   const spinnerElement = document.getElementById("spinner");
@@ -361,6 +363,85 @@
     return m;
   }
 
+  // Each picture is scaled once to the size it is drawn at, with high quality, and copied from
+  // then on: resampling every picture in every frame is what a phone's processor cannot afford.
+  // The copies take at most SCALED_BYTES; one bigger than a third of that is not kept (its
+  // picture is scaled as it is drawn), one not drawn for SCALED_IDLE_FRAMES frames goes. A
+  // background covering a 2x phone's screen takes about 8 MiB.
+  const SCALED_BYTES = 48 << 20;
+  const SCALED_IDLE_FRAMES = 120;
+  const scaled = new Map(); // "id/sx/sy/sw/sh/width/height" -> { canvas, bytes, used }
+  let scaledBytes = 0;
+  let drawnFrames = 0;
+
+  // A finished offscreen canvas as a bitmap: drawing a canvas copies all its pixels first, in
+  // every frame; a bitmap is drawn from as it is.
+  function still(made) {
+    return typeof made.transferToImageBitmap === "function" ? made.transferToImageBitmap() : made;
+  }
+
+  function offscreen(width, height) {
+    if (typeof OffscreenCanvas === "function") return new OffscreenCanvas(width, height);
+    const c = document.createElement("canvas");
+    c.width = width;
+    c.height = height;
+    return c;
+  }
+
+  function scaledCopy(id, picture, sx, sy, sw, sh, width, height) {
+    const key = id + "/" + sx + "/" + sy + "/" + sw + "/" + sh + "/" + width + "/" + height;
+    let copy = scaled.get(key);
+    if (!copy) {
+      const bytes = width * height * 4;
+      if (bytes > SCALED_BYTES / 3) return null;
+      const made = offscreen(width, height);
+      const c = made.getContext("2d");
+      c.imageSmoothingEnabled = true;
+      c.imageSmoothingQuality = "high";
+      c.drawImage(picture.image, sx, sy, sw, sh, 0, 0, width, height);
+      copy = { canvas: still(made), bytes, used: 0 };
+      scaled.set(key, copy);
+      scaledBytes += bytes;
+    }
+    copy.used = drawnFrames;
+    return copy.canvas;
+  }
+
+  function evictScaled() {
+    const drop = (key, copy) => {
+      scaled.delete(key);
+      scaledBytes -= copy.bytes;
+    };
+    for (const [key, copy] of scaled) if (drawnFrames - copy.used > SCALED_IDLE_FRAMES) drop(key, copy);
+    if (scaledBytes <= SCALED_BYTES) return;
+    const byAge = [...scaled].filter(([, copy]) => copy.used !== drawnFrames).sort((a, b) => a[1].used - b[1].used);
+    for (const [key, copy] of byAge) {
+      if (scaledBytes <= SCALED_BYTES) break;
+      drop(key, copy);
+    }
+  }
+
+  // The picture of the screen as the frame's unchanged leading commands leave it (the backend
+  // tells which), and the canvas size last drawn: a resized canvas has lost what it showed.
+  let layers = null;
+  let layersImage = null;
+  let drawnSize = "";
+
+  function startDrawing(c) {
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.imageSmoothingEnabled = true;
+    c.imageSmoothingQuality = "high";
+    clipDepth = 0;
+  }
+
+  function closeClips() {
+    while (clipDepth > 0) {
+      ctx.restore();
+      clipDepth--;
+    }
+  }
+
   // --- Input -------------------------------------------------------------------------------------
   // Event types are the backend's InputType values plus one; key codes are its Key values.
   const POINTER_DOWN = 1, POINTER_UP = 2, POINTER_MOVE = 3, SCROLL = 4, TEXT = 5, KEY_DOWN = 6, KEY_UP = 7, SHARED = 8;
@@ -668,20 +749,37 @@
     screen,
     nextEvent: () => events.shift() || null,
 
-    beginFrame() {
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.globalAlpha = 1;
-      ctx.imageSmoothingEnabled = true;
-      ctx.imageSmoothingQuality = "high";
+    canvasReset: () => canvas.width + "x" + canvas.height !== drawnSize,
+    beginLayers() {
+      if (!layers || layers.width !== canvas.width || layers.height !== canvas.height) {
+        layers = offscreen(canvas.width, canvas.height);
+      }
+      ctx = layers.getContext("2d", { alpha: false });
+      startDrawing(ctx);
       ctx.fillStyle = CLEAR;
       ctx.fillRect(0, 0, canvas.width, canvas.height);
-      clipDepth = 0;
+    },
+    endLayers() {
+      closeClips();
+      ctx = screenCtx;
+      layersImage = still(layers);
+    },
+    // With `withLayers` the frame starts as the picture of its unchanged layers.
+    beginFrame(withLayers) {
+      ctx = screenCtx;
+      startDrawing(ctx);
+      if (withLayers && layersImage) {
+        ctx.drawImage(layersImage, 0, 0);
+      } else {
+        ctx.fillStyle = CLEAR;
+        ctx.fillRect(0, 0, canvas.width, canvas.height);
+      }
+      drawnSize = canvas.width + "x" + canvas.height;
+      drawnFrames++;
     },
     endFrame() {
-      while (clipDepth > 0) {
-        ctx.restore();
-        clipDepth--;
-      }
+      closeClips();
+      evictScaled();
       if (firstFrame === null) {
         firstFrame = performance.now();
         document.body.classList.add("playing");
@@ -699,7 +797,20 @@
       if (!picture || !picture.image || alpha <= 0) return;
       const turned = turn(rotation, px, py);
       ctx.globalAlpha = Math.min(1, alpha);
-      ctx.drawImage(picture.image, sx, sy, sw, sh, x, y, w, h);
+      // Whole pixels, edge by edge: the pieces of a nine-slice meet without a seam.
+      const left = Math.round(x), top = Math.round(y);
+      const width = Math.round(x + w) - left, height = Math.round(y + h) - top;
+      const resized = width > 0 && height > 0 && (width !== sw || height !== sh);
+      const copy = resized ? scaledCopy(id, picture, sx, sy, sw, sh, width, height) : null;
+      if (copy && !turned) {
+        ctx.drawImage(copy, left, top);
+      } else if (copy) {
+        // Already at its size: the turn needs no better than the cheap filter.
+        ctx.imageSmoothingQuality = "low";
+        ctx.drawImage(copy, x, y, w, h);
+      } else {
+        ctx.drawImage(picture.image, sx, sy, sw, sh, x, y, w, h);
+      }
       ctx.globalAlpha = 1;
       if (turned) ctx.restore();
     },

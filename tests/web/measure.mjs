@@ -1,5 +1,6 @@
 // Cold first visits of a phone on slow 4G, several in a row, with the median of each figure:
-//   node measure.mjs [--runs N] [--server FILE] [DIR]
+//   node measure.mjs [--runs N] [--server FILE] [--fps] [DIR]
+// With --fps: the frames a second of the screens a group sits at instead (framerate.mjs).
 // DIR is a built page (build-web/web by default); FILE a module exporting serve(root) (the page's
 // own server by default), so that an older build can be measured as it was served.
 import { ServerResponse } from "node:http";
@@ -7,6 +8,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { describeVisit, firstVisit, PHONE } from "./firstvisit.mjs";
 import { launch } from "./browser.mjs";
+import { frameRates } from "./framerate.mjs";
 
 // What this process's HTTP server sends, whichever it is: one entry an answer, with its path,
 // status and body bytes.
@@ -29,10 +31,12 @@ const args = process.argv.slice(2);
 let runs = 5;
 let serverFile = join(HERE, "../../web/serve.mjs");
 let dir = join(HERE, "../../build-web/web");
+let fps = false;
 while (args.length) {
   const a = args.shift();
   if (a === "--runs") runs = Number(args.shift());
   else if (a === "--server") serverFile = resolve(args.shift());
+  else if (a === "--fps") fps = true;
   else dir = resolve(a);
 }
 const { serve } = await import(pathToFileURL(serverFile).href);
@@ -43,6 +47,15 @@ const median = (values) => {
   return v.length ? v[Math.floor(v.length / 2)] : null;
 };
 const visits = [];
+if (fps) {
+  try {
+    await frameRates(browser, server.url, runs, (line) => console.log(line));
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  process.exit(0);
+}
 try {
   for (let i = 0; i < runs; i++) {
     const { name, ...options } = PHONE;

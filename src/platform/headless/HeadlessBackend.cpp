@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/FrameStep.h"
 #include "platform/prefs/MemoryPrefStore.h"
 #ifndef __EMSCRIPTEN__
 #include "platform/share/QrEncode.h"
@@ -17,20 +16,12 @@ HeadlessBackend::HeadlessBackend(std::unique_ptr<PrefStore> store, std::string a
 
 double HeadlessBackend::FrameTime() {
   // Frame 0 is at 0 s; the clock never reads a real clock, so runs repeat exactly.
-  return static_cast<double>(frames_++) * ScriptedFrameSeconds();
+  return clock_.NextFrame();
 }
 
-void HeadlessBackend::PollEvents(std::vector<InputEvent>& events) {
-  if (queued_.empty()) return;
-  for (InputEvent& event : queued_.front()) events.push_back(std::move(event));
-  queued_.pop_front();
-}
+void HeadlessBackend::PollEvents(std::vector<InputEvent>& events) { recorder_.TakeFrame(events); }
 
-void HeadlessBackend::QueueEvent(InputEvent event, int framesAhead) {
-  auto slot = static_cast<size_t>(framesAhead < 0 ? 0 : framesAhead);
-  if (queued_.size() <= slot) queued_.resize(slot + 1);
-  queued_[slot].push_back(std::move(event));
-}
+void HeadlessBackend::QueueEvent(InputEvent event, int framesAhead) { recorder_.Queue(std::move(event), framesAhead); }
 
 bool HeadlessBackend::AssetExists(std::string_view path, const char* extension) const {
   std::error_code ec;
@@ -59,12 +50,10 @@ float HeadlessBackend::Advance(const Font&, int fontSize, char32_t) { return sta
 
 float HeadlessBackend::LineHeight(const Font&, int fontSize) { return static_cast<float>(fontSize) * 1.25f; }
 
-void HeadlessBackend::PlaySound(int channel, const Clip& clip, bool muted) {
-  sounds_.push_back({clip ? clip->path : std::string(), channel, muted});
-}
+void HeadlessBackend::PlaySound(int channel, const Clip& clip, bool muted) { recorder_.Sound(clip, channel, muted); }
 
 void HeadlessBackend::WriteLog(LogLevel level, std::string_view line) {
-  log_.push_back({level, std::string(line)});
+  recorder_.Log(level, line);
   if (echo_) {
     std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::Error ? "error" : "info", static_cast<int>(line.size()),
                  line.data());

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/FrameClock.h"
+#include "platform/ScriptRecorder.h"
 #include "platform/ScriptTarget.h"
 
 namespace platform::headless {
@@ -43,7 +45,7 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   void MuteSound(int channel, bool muted) override { (void)channel, (void)muted; }
 
   std::string SystemLanguage() override { return language_; }
-  void OpenLink(std::string_view url) override { links_.emplace_back(url); }
+  void OpenLink(std::string_view url) override { recorder_.Link(url); }
   void Quit() override { quit_ = true; }
   bool QuitRequested() override { return quit_; }
   void SetNeverSleep(bool neverSleep) override { neverSleep_ = neverSleep; }
@@ -72,9 +74,9 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   void EchoLog(bool echo) { echo_ = echo; }
 
   // --- What it recorded -------------------------------------------------------------------------
-  const std::vector<LogLine>& LogLines() const override { return log_; }
-  const std::vector<SoundPlayed>& Sounds() const override { return sounds_; }
-  const std::vector<std::string>& Links() const override { return links_; }
+  const std::vector<LogLine>& LogLines() const override { return recorder_.LogLines(); }
+  const std::vector<SoundPlayed>& Sounds() const override { return recorder_.Sounds(); }
+  const std::vector<std::string>& Links() const override { return recorder_.Links(); }
   // The exported files by name, in the order they were written.
   const std::vector<std::pair<std::string, std::string>>& Exports() const { return exports_; }
   const std::string& Clipboard() const { return clipboard_; }
@@ -84,7 +86,7 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   bool IndicatorShowing() const { return indicatorShowing_; }
   bool TextInput() const { return textInput_; }
   const std::string& EnterKeyHint() const { return enterKeyHint_; }
-  long Frames() const { return frames_; }
+  long Frames() const { return clock_.Frames(); }
 
  private:
   bool AssetExists(std::string_view path, const char* extension) const;
@@ -93,13 +95,9 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   std::string assetsRoot_;
   std::string language_ = "en";
   ScreenSize screen_{800, 480};
-  long frames_ = 0;
-  // Events by frame: front() is the next frame's.
-  std::deque<std::vector<InputEvent>> queued_;
+  FrameClock clock_{true};
   DrawList lastDrawList_;
-  std::vector<LogLine> log_;
-  std::vector<SoundPlayed> sounds_;
-  std::vector<std::string> links_;
+  ScriptRecorder recorder_;
   std::vector<std::pair<std::string, std::string>> exports_;
   std::string clipboard_;
   bool quit_ = false;

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop backend, on SDL2.
 //
-// Implements: a resizable window (vsync at the display's rate, or none for measuring), the
+// Implements: a resizable window (vsync at the display's rate, or none for measuring), a frame
+// that would show what the screen already shows neither drawn nor presented (the loop then waits
+// for input or the display's next refresh, so a still screen costs next to nothing), the
 // screen size in drawable pixels, mouse and touch as pointer input, the wheel, text input
 // while a text area has focus, Escape and the platform's back key as the back key; pictures
 // through SDL2_image, or from the QOI the build packs beside a big picture's PNG (it decodes
@@ -18,6 +20,8 @@
 // dropped when unused; a picture drawn whole at one size keeps only its copy), and the screen as
 // the unchanged first layers of the draw list leave it (the background, a panel at rest).
 // Leaves out: rotated solid fills (nothing in the game turns one).
+// Its rooms: SdlBackend.cpp the window, input, sound and device services; SdlPictures.cpp the
+// drawing, the pictures (LoadTexture, ReadPicture) and their caches; SdlText.cpp the text.
 
 #include <SDL_clipboard.h>
 
@@ -30,6 +34,9 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/FrameClock.h"
+#include "platform/GlyphKey.h"
+#include "platform/ScriptRecorder.h"
 #include "platform/ScriptTarget.h"
 #include "platform/share/Documents.h"
 #include "platform/share/QrEncode.h"
@@ -82,7 +89,11 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void PollEvents(std::vector<InputEvent>& events) override;
   ScreenSize Screen() override;
   void Present(const DrawList& drawList) override;
-  void SceneShown() override { indicatorShowing_ = false; }
+  void SceneShown() override {
+    // The screen loses the spinner even where the scene draws what it drew.
+    redraw_ = redraw_ || indicatorShowing_;
+    indicatorShowing_ = false;
+  }
 
   Texture LoadTexture(std::string_view path) override;
   Font LoadFont(std::string_view path) override;
@@ -116,12 +127,14 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void SetScreen(int width, int height) override;
   void SetSystemLanguage(std::string language) override { options_.language = std::move(language); }
   bool Screenshot(const std::string& path, std::string& reason) override;
-  const std::vector<LogLine>& LogLines() const override { return log_; }
-  const std::vector<SoundPlayed>& Sounds() const override { return sounds_; }
-  const std::vector<std::string>& Links() const override { return links_; }
+  const std::vector<LogLine>& LogLines() const override { return recorder_.LogLines(); }
+  const std::vector<SoundPlayed>& Sounds() const override { return recorder_.Sounds(); }
+  const std::vector<std::string>& Links() const override { return recorder_.Links(); }
   bool IndicatorStarted() const override { return indicatorStarted_; }
 
   TextCacheStats TextCache() const;
+  // Frames drawn and presented: a frame that would show what the screen shows is not.
+  long FramesPresented() const { return presented_; }
 
  private:
   struct Picture;
@@ -173,6 +186,8 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void DrawSpinner();
   void EvictText();
   float PointerScale() const;
+  void Pace(bool drawn);
+  void ReadRefreshRate();
 
   SdlOptions options_;
   std::unique_ptr<PrefStore> store_;
@@ -184,9 +199,13 @@ class SdlBackend final : public Backend, public ScriptTarget {
   uint32_t opaqueFormat_ = 0;         // the screen's own, for pictures without transparency
   bool scaleOnce_ = false;            // the renderer scales on the CPU: keep scaled copies
   bool audio_ = false;
-  std::chrono::steady_clock::time_point start_;
-  long frames_ = 0;
-  std::deque<std::vector<InputEvent>> queued_;
+  FrameClock clock_;
+  double frameStart_ = 0.0;             // wall seconds at the start of the running frame
+  double refreshSeconds_ = 1.0 / 60.0;  // the display's: still frames wait so long at most
+  bool inputWakes_ = true;              // waiting for input can end a wait (not in memory)
+  bool redraw_ = true;                  // the window lost what it showed (exposed, resized)
+  long presented_ = 0;
+  long frames_ = 0;  // frames drawn: the caches' clock
   DrawList last_;
   // The screen as the first layerCommands_ of the draw list leave it (software renderer).
   SDL_Texture* layers_ = nullptr;
@@ -195,7 +214,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   std::vector<Rect> clips_;
   // Fonts by path and size; the default font under the empty path.
   std::map<std::pair<std::string, int>, void*> ttf_;
-  std::unordered_map<uint64_t, float> advances_;
+  AdvanceCache advances_;
   std::unique_ptr<FontFallback> fallback_;  // the fonts for the scripts the game font lacks
   std::unordered_map<std::string, CachedLine> lines_;
   size_t lineBytes_ = 0;
@@ -208,9 +227,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   bool indicatorShowing_ = false;
   double indicatorSince_ = 0.0;
   bool quit_ = false;
-  std::vector<LogLine> log_;
-  std::vector<SoundPlayed> sounds_;
-  std::vector<std::string> links_;
+  ScriptRecorder recorder_;
 };
 
 }  // namespace platform::sdl

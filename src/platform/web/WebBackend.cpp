@@ -69,7 +69,10 @@ EM_JS(int, PageSendLink, (const char* url), { return vortelloPage.sendLink(UTF8T
 EM_JS(int, PagePickFile, (), { return vortelloPage.pickFile() ? 1 : 0; });
 EM_JS(void, PageAddress, (char* out, int capacity), { stringToUTF8(vortelloPage.address(), out, capacity); });
 
-EM_JS(void, PageBeginFrame, (), { vortelloPage.beginFrame(); });
+EM_JS(void, PageBeginFrame, (int layers), { vortelloPage.beginFrame(!!layers); });
+EM_JS(int, PageCanvasReset, (), { return vortelloPage.canvasReset() ? 1 : 0; });
+EM_JS(void, PageBeginLayers, (), { vortelloPage.beginLayers(); });
+EM_JS(void, PageEndLayers, (), { vortelloPage.endLayers(); });
 EM_JS(void, PageEndFrame, (), { vortelloPage.endFrame(); });
 EM_JS(void, PageFill,
       (float x, float y, float w, float h, float r, float g, float b, float a, float rotation, float px, float py),
@@ -122,7 +125,7 @@ constexpr int TEXT_CAPACITY = 512;
 constexpr int LANGUAGE_CAPACITY = 64;
 // The measured advances kept, in bytes, each entry counted with its hash node.
 constexpr size_t ADVANCE_CACHE_BYTES = 512 * 1024;
-constexpr size_t ADVANCE_ENTRY_BYTES = sizeof(std::pair<const uint64_t, float>) + 3 * sizeof(void*);
+constexpr size_t ADVANCE_ENTRY_BYTES = sizeof(std::pair<const GlyphKey, float>) + 3 * sizeof(void*);
 
 // The page's id of a resource, kept in the handle's native slot.
 std::shared_ptr<void> PageHandle(int id) { return std::make_shared<int>(id); }
@@ -198,6 +201,12 @@ void WebBackend::PollEvents(std::vector<InputEvent>& events) {
 
 namespace {
 
+// The fewest unchanged leading commands worth a picture of the screen: one alone (the
+// background) costs a copy either way.
+constexpr size_t MIN_LAYERS = 2;
+// Frames for which more leading commands must stay the same before the layers take them in.
+constexpr int LAYERS_SETTLE_FRAMES = 10;
+
 // Whether every picture the frame draws has arrived; the page loads some while the splash plays.
 bool PicturesArrived(const DrawList& drawList) {
   if (PageAllPicturesArrived()) return true;
@@ -217,9 +226,43 @@ void WebBackend::Present(const DrawList& drawList) {
     PageWaiting(waitingForPictures_ ? 1 : 0);
   }
   if (!arrived) return;
-  PageBeginFrame();
+  // A resized canvas has lost what it showed, and its kept layers their size. An unchanged frame
+  // is still drawn, from its layers: skipping it lost the text typed on a phone held upright.
+  if (PageCanvasReset()) {
+    last_.clear();
+    layerCommands_.clear();
+  }
+  // The leading commands that stayed the same are drawn once into the page's picture of the
+  // screen, which is copied from then on while they stay the same, as on the desktop.
+  // Drawing them costs the page a whole screen of pixels: they are drawn only once more of the
+  // frame has stayed the same for a while, not at each pause of something moving, and dropped
+  // when what they hold changed.
+  size_t layered = CommonLayers(drawList, layerCommands_);
+  size_t stable = CommonLayers(drawList, last_);
+  settledFrames_ = stable > layerCommands_.size() ? settledFrames_ + 1 : 0;
+  bool grow = settledFrames_ >= LAYERS_SETTLE_FRAMES && stable >= MIN_LAYERS;
+  if (layered < layerCommands_.size() || grow) {
+    layerCommands_.clear();
+    layered = 0;
+    if (grow) {
+      settledFrames_ = 0;
+      PageBeginLayers();
+      DrawCommands(drawList, 0, stable);
+      PageEndLayers();
+      layerCommands_.assign(drawList.begin(), drawList.begin() + static_cast<std::ptrdiff_t>(stable));
+      layered = stable;
+    }
+  }
+  PageBeginFrame(layered > 0 ? 1 : 0);
+  DrawCommands(drawList, layered, drawList.size());
+  PageEndFrame();
+  last_ = drawList;
+}
+
+void WebBackend::DrawCommands(const DrawList& drawList, size_t from, size_t to) {
   int clips = 0;
-  for (const DrawCommand& c : drawList) {
+  for (size_t i = from; i < to; ++i) {
+    const DrawCommand& c = drawList[i];
     switch (c.op) {
       case DrawOp::Fill:
         PageFill(c.rect.x, c.rect.y, c.rect.width, c.rect.height, c.color.r, c.color.g, c.color.b, c.color.a,
@@ -246,7 +289,6 @@ void WebBackend::Present(const DrawList& drawList) {
         break;
     }
   }
-  PageEndFrame();
 }
 
 void WebBackend::DrawImage(int image, const Rect& source, const Rect& dest, const DrawCommand& c) {
@@ -288,7 +330,7 @@ Font WebBackend::LoadFont(std::string_view path) {
 }
 
 float WebBackend::Advance(const Font& font, int fontSize, char32_t codePoint) {
-  uint64_t key = (std::hash<const void*>{}(font.get()) * 31 + static_cast<uint64_t>(fontSize)) << 21 | codePoint;
+  GlyphKey key(font, fontSize, codePoint);
   auto it = advances_.find(key);
   if (it != advances_.end()) return it->second;
   int id = font ? PageId(font->native) : PageFontId(DefaultFont().c_str());

@@ -24,6 +24,7 @@
 #include <unordered_map>
 
 #include "platform/Backend.h"
+#include "platform/GlyphKey.h"
 
 namespace platform::web {
 
@@ -67,6 +68,7 @@ class WebBackend final : public Backend {
   PrefStore& Prefs() override { return *store_; }
 
  private:
+  void DrawCommands(const DrawList& drawList, size_t from, size_t to);
   void DrawImage(int image, const Rect& source, const Rect& dest, const DrawCommand& command);
   void DrawNineSlice(const DrawCommand& command);
   void DrawText(const DrawCommand& command);
@@ -74,7 +76,10 @@ class WebBackend final : public Backend {
   std::unique_ptr<PrefStore> store_;
   double start_ = 0.0;
   ScreenSize screen_;
-  std::unordered_map<uint64_t, float> advances_;
+  AdvanceCache advances_;
+  DrawList last_;           // what the canvas shows
+  DrawList layerCommands_;  // what the page's picture of the screen holds
+  int settledFrames_ = 0;   // frames in a row with more the same than the layers hold
   bool waitingForPictures_ = false;
   bool textInput_ = false;
   std::string enterKeyHint_;

@@ -1,0 +1,546 @@
+// The desktop backend's drawing and pictures: the frame drawn and presented, its layers, pictures
+// read from their files, and their scaled copies.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "platform/NineSlice.h"
+#include "platform/PictureHeader.h"
+#include "platform/sdl/Qoi.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlCaches.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// Scaled copies of pictures: one unused for this many frames goes (a size the window has left);
+// past the bytes budget the least recently drawn go first. A copy bigger than a quarter of the
+// budget is not kept: such a picture is scaled as it is drawn.
+constexpr long SCALED_IDLE_FRAMES = 120;
+constexpr size_t SCALED_BYTES_BUDGET = 32u << 20;
+// A picture this big (an avatar, a background) drawn scaled keeps only its scaled copy.
+constexpr size_t DROPPED_SOURCE_BYTES = 64u << 10;
+// Transparent pixels around the visible part of a turned picture that are turned with it, so
+// that its smoothed edge is the same as when the whole picture turns.
+constexpr int VISIBLE_MARGIN = 2;
+// The fewest unchanged leading commands worth drawing into a picture of the screen: one alone
+// (the background) costs a copy either way.
+constexpr size_t MIN_LAYERS = 2;
+constexpr Color CLEAR_COLOR{0.08f, 0.06f, 0.12f, 1.0f};
+
+}  // namespace
+
+// A picture as the desktop keeps it: its texture, whether it has a transparent pixel, and the
+// smallest rectangle holding every pixel that is not transparent.
+struct SdlBackend::Picture {
+  std::string file;
+  SDL_Texture* texture = nullptr;  // none while only a scaled copy is kept (see Scaled)
+  int width = 0, height = 0;
+  bool opaque = false;
+  int reads = 0;            // a picture read a second time keeps its full size from then on
+  bool unreadable = false;  // its file went bad after it was first read
+  SDL_Rect visible{};
+  Picture() = default;
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+};
+
+size_t SdlBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
+  size_t h = std::hash<const void*>{}(k.picture);
+  for (int v : {k.x, k.y, k.width, k.height, k.toWidth, k.toHeight}) h = h * 1000003u ^ static_cast<size_t>(v);
+  return h;
+}
+
+void SdlBackend::Present(const DrawList& drawList) {
+  // The spinner turns with the clock alone; scripts draw every frame, as their screenshots and
+  // measurements expect.
+  bool still = !clock_.Fixed() && !redraw_ && !indicatorShowing_ && drawList == last_;
+  if (!still) {
+    ++frames_;
+    Draw(drawList);
+    last_ = drawList;
+    SDL_RenderPresent(renderer_);
+    redraw_ = false;
+    ++presented_;
+    EvictText();
+    EvictScaled();
+  }
+  Pace(!still);
+}
+
+void SdlBackend::Draw(const DrawList& drawList) {
+  size_t drawn = scaleOnce_ ? DrawLayers(drawList) : 0;
+  if (drawn == 0) Clear(drawList);
+  DrawCommands(drawList, drawn, drawList.size());
+  if (indicatorShowing_) DrawSpinner();
+}
+
+void SdlBackend::Clear(const DrawList& drawList) {
+  SDL_SetRenderDrawColor(renderer_, Byte(CLEAR_COLOR.r), Byte(CLEAR_COLOR.g), Byte(CLEAR_COLOR.b), 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // A scene's background covers the screen: clearing under it first would be a wasted fill.
+  if (drawList.empty() || !CoversScreen(drawList.front())) SDL_RenderClear(renderer_);
+}
+
+// The leading commands that were drawn the same in the last frame are drawn once into a picture
+// of the screen, which is copied from then on while they stay the same: a screen at rest (the
+// editor, a menu) costs one copy and what changed. Returns how many commands are on the screen.
+size_t SdlBackend::DrawLayers(const DrawList& drawList) {
+  ScreenSize s = Screen();
+  bool sized = layers_ && layersSize_.width == s.width && layersSize_.height == s.height;
+  size_t drawn = sized ? CommonLayers(drawList, layerCommands_) : 0;
+  // Made anew when what it holds changed, or when more has stayed the same since it was made.
+  size_t stable = CommonLayers(drawList, last_);
+  if (drawn == 0 || drawn < layerCommands_.size() || stable > layerCommands_.size()) {
+    if (stable < MIN_LAYERS) return 0;
+    if (!sized) {
+      if (layers_) SDL_DestroyTexture(layers_);
+      layers_ = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
+      layersSize_ = s;
+      layerCommands_.clear();
+    }
+    if (!layers_ || SDL_SetRenderTarget(renderer_, layers_) != 0) return 0;
+    Clear(drawList);
+    DrawCommands(drawList, 0, stable);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerCommands_.assign(drawList.begin(), drawList.begin() + static_cast<std::ptrdiff_t>(stable));
+    drawn = stable;
+  }
+  SDL_SetTextureBlendMode(layers_, SDL_BLENDMODE_NONE);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, layers_, nullptr, nullptr);
+  return drawn;
+}
+
+void SdlBackend::DrawCommands(const DrawList& drawList, size_t from, size_t to) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clips_.clear();
+  for (size_t i = from; i < to; ++i) {
+    const DrawCommand& c = drawList[i];
+    switch (c.op) {
+      case DrawOp::Fill: {
+        SDL_SetRenderDrawColor(renderer_, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a));
+        SDL_FRect r = ToSdl(c.rect);
+        SDL_RenderFillRectF(renderer_, &r);
+        break;
+      }
+      case DrawOp::Image:
+        if (c.texture && c.texture->native) {
+          DrawPicture(c.texture->native,
+                      {0, 0, static_cast<float>(c.texture->width), static_cast<float>(c.texture->height)}, c.rect, c);
+        }
+        break;
+      case DrawOp::NineSlice: DrawNineSlice(c); break;
+      case DrawOp::Text: DrawText(c); break;
+      case DrawOp::PushClip:
+      case DrawOp::PopClip: {
+        // The toolkit cuts each clip by the ones around it: it is set as it comes.
+        if (c.op == DrawOp::PushClip) {
+          clips_.push_back(c.rect);
+        } else if (!clips_.empty()) {
+          clips_.pop_back();
+        }
+        if (clips_.empty()) {
+          SDL_RenderSetClipRect(renderer_, nullptr);
+        } else {
+          const Rect& r = clips_.back();
+          SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                        static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+          SDL_RenderSetClipRect(renderer_, &clip);
+        }
+        break;
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// One picture (or a piece of one) into dest, turned about the command's pivot.
+void SdlBackend::DrawImage(SDL_Texture* texture, const Rect& source, const Rect& dest, const DrawCommand& c) {
+  if (dest.width <= 0 || dest.height <= 0) return;
+  SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+  SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
+  SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+               static_cast<int>(source.height)};
+  SDL_FRect dst = ToSdl(dest);
+  if (c.rotation == 0.0f) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  } else {
+    SDL_FPoint center{c.pivot.x - dest.x, c.pivot.y - dest.y};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, c.rotation, &center, SDL_FLIP_NONE);
+  }
+}
+
+// A loaded picture (or a piece of one) into dest: from its copy at that size where the renderer
+// scales on the CPU; turned, only its visible part.
+void SdlBackend::DrawPicture(const std::shared_ptr<void>& native, const Rect& source, const Rect& dest,
+                             const DrawCommand& c) {
+  auto* picture = static_cast<Picture*>(native.get());
+  SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+               static_cast<int>(source.height)};
+  SDL_Rect to = Truncated(dest);
+  if (!scaleOnce_ || to.w <= 0 || to.h <= 0) {
+    if (SDL_Texture* texture = Source(*picture)) DrawImage(texture, source, dest, c);
+    return;
+  }
+  bool sameSize = to.w == src.w && to.h == src.h;
+  const ScaledCopy* copy = sameSize ? nullptr : Scaled(native, src, to.w, to.h);
+  if (!sameSize && !copy) {
+    if (SDL_Texture* texture = Source(*picture)) DrawImage(texture, source, dest, c);
+    return;
+  }
+  SDL_Texture* texture = sameSize ? Source(*picture) : copy->texture;
+  if (!texture) return;
+  if (copy) {
+    // An opaque piece of a picture with transparent corners (a panel's middle) is copied.
+    SDL_SetTextureBlendMode(texture, copy->opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  Rect from = sameSize ? source : Rect{0, 0, static_cast<float>(to.w), static_cast<float>(to.h)};
+  Rect at{dest.x, dest.y, static_cast<float>(to.w), static_cast<float>(to.h)};
+  if (c.rotation != 0.0f && src.x == 0 && src.y == 0) {
+    // The transparent rest of the picture turns to nothing: turn the visible part alone, at the
+    // same place, about the same pivot.
+    float sx = static_cast<float>(to.w) / source.width, sy = static_cast<float>(to.h) / source.height;
+    int x0 = std::max(0, static_cast<int>(std::floor(static_cast<float>(picture->visible.x) * sx)) - VISIBLE_MARGIN);
+    int y0 = std::max(0, static_cast<int>(std::floor(static_cast<float>(picture->visible.y) * sy)) - VISIBLE_MARGIN);
+    int x1 =
+        std::min(to.w, static_cast<int>(std::ceil(static_cast<float>(picture->visible.x + picture->visible.w) * sx)) +
+                           VISIBLE_MARGIN);
+    int y1 =
+        std::min(to.h, static_cast<int>(std::ceil(static_cast<float>(picture->visible.y + picture->visible.h) * sy)) +
+                           VISIBLE_MARGIN);
+    if (x1 <= x0 || y1 <= y0) return;
+    from = {from.x + static_cast<float>(x0), from.y + static_cast<float>(y0), static_cast<float>(x1 - x0),
+            static_cast<float>(y1 - y0)};
+    at = {at.x + static_cast<float>(x0), at.y + static_cast<float>(y0), from.width, from.height};
+  }
+  DrawImage(texture, from, at, c);
+}
+
+// The picture's piece `source` scaled to width x height, made once and kept while it is drawn;
+// null where it would not be kept.
+const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& native, const SDL_Rect& source, int width,
+                                                 int height) {
+  if (TextureBytes(width, height) > SCALED_BYTES_BUDGET / 4) return nullptr;
+  auto* picture = static_cast<Picture*>(native.get());
+  ScaledKey key{picture, source.x, source.y, source.w, source.h, width, height};
+  auto it = scaled_.find(key);
+  if (it != scaled_.end()) {
+    // An expired source is another picture at the same address: its copy is made anew.
+    if (!it->second.source.expired()) {
+      it->second.lastUsed = frames_;
+      return &it->second;
+    }
+    scaledBytes_ -= it->second.bytes;
+    SDL_DestroyTexture(it->second.texture);
+    scaled_.erase(it);
+  }
+  SDL_Texture* full = Source(*picture);
+  if (!full) return nullptr;
+  Uint32 format = pixelFormat_;
+  SDL_QueryTexture(full, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(full, &mode);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  // The renderer's own scaling, done once into the copy: drawn 1:1 afterwards, the copy gives
+  // the pixels the picture would have given scaled and blended in one go.
+  bool made = SDL_SetRenderTarget(renderer_, copy) == 0;
+  if (made) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(full, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(full, 255, 255, 255);
+    SDL_SetTextureAlphaMod(full, 255);
+    made = SDL_RenderCopy(renderer_, full, &source, nullptr) == 0;
+    SDL_SetTextureBlendMode(full, mode);
+  }
+  bool opaque = made && (mode == SDL_BLENDMODE_NONE || Opaque(width, height));
+  if (opaque && format != opaqueFormat_) {
+    // An opaque piece of a transparent picture (a panel's middle): in the screen's format too.
+    SDL_Texture* flat = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    if (flat && SDL_SetRenderTarget(renderer_, flat) == 0 && SDL_RenderCopy(renderer_, copy, nullptr, nullptr) == 0) {
+      SDL_DestroyTexture(copy);
+      copy = flat;
+    } else if (flat) {
+      SDL_DestroyTexture(flat);
+    }
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  if (!made) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(copy, mode);
+  size_t bytes = TextureBytes(width, height);
+  scaledBytes_ += bytes;
+  // A picture drawn whole at one size (a background, an avatar) is drawn from its copy alone:
+  // its full size goes. Read again for another size, it stays from then on, so that a picture
+  // drawn at several sizes is read twice at most.
+  bool whole = source.x == 0 && source.y == 0 && source.w == picture->width && source.h == picture->height;
+  size_t fullBytes = TextureBytes(picture->width, picture->height);
+  if (whole && picture->reads == 1 && fullBytes >= DROPPED_SOURCE_BYTES && fullBytes > bytes) {
+    SDL_DestroyTexture(picture->texture);
+    picture->texture = nullptr;
+  }
+  return &scaled_.emplace(key, ScaledCopy{native, copy, opaque, bytes, frames_}).first->second;
+}
+
+// Whether the render target, width x height, has no transparent pixel; read a band at a time.
+bool SdlBackend::Opaque(int width, int height) {
+  constexpr int BAND = 32;
+  std::vector<Uint32> band(static_cast<size_t>(width) * BAND);
+  Uint32 alpha = alphaMask_;
+  for (int y = 0; y < height; y += BAND) {
+    SDL_Rect rows{0, y, width, std::min(BAND, height - y)};
+    if (SDL_RenderReadPixels(renderer_, &rows, pixelFormat_, band.data(), width * 4) != 0) return false;
+    auto end = band.begin() + static_cast<std::ptrdiff_t>(width) * rows.h;
+    if (std::any_of(band.begin(), end, [alpha](Uint32 p) { return (p & alpha) != alpha; })) return false;
+  }
+  return true;
+}
+
+void SdlBackend::EvictScaled() {
+  Evict(scaled_, scaledBytes_, SCALED_BYTES_BUDGET, frames_, [this](const ScaledCopy& copy) {
+    return copy.source.expired() || frames_ - copy.lastUsed > SCALED_IDLE_FRAMES;
+  });
+}
+
+// An opaque picture over the whole screen, as drawn without a tint.
+bool SdlBackend::CoversScreen(const DrawCommand& c) {
+  if (c.op != DrawOp::Image || c.rotation != 0.0f || !c.texture || !c.texture->native) return false;
+  auto& picture = *static_cast<Picture*>(c.texture->native.get());
+  // Whether it is opaque is known once it is read; it is drawn right after anyway.
+  if (picture.reads == 0) Source(picture);
+  if (picture.unreadable || !picture.opaque || !(c.color == Color{})) return false;
+  SDL_Rect r = Truncated(c.rect);
+  ScreenSize s = Screen();
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= s.width && r.y + r.h >= s.height;
+}
+
+void SdlBackend::DrawNineSlice(const DrawCommand& c) {
+  if (!c.texture || !c.texture->native) return;
+  SlicePieces slices =
+      NineSlicePieces(static_cast<float>(c.texture->width), static_cast<float>(c.texture->height), c.slices, c.rect);
+  for (int i = 0; i < slices.count; ++i)
+    DrawPicture(c.texture->native, slices.pieces[i].source, slices.pieces[i].dest, c);
+}
+
+// Twelve dots on a circle, the brightest one going round once a second.
+void SdlBackend::DrawSpinner() {
+  if (!dot_) return;
+  ScreenSize s = Screen();
+  float size = static_cast<float>(std::min(s.width, s.height));
+  float radius = size * 0.06f, dot = size * 0.022f;
+  // Low in the middle, clear of the title and logo that scenes put in their centre.
+  float cx = static_cast<float>(s.width) * 0.5f, cy = static_cast<float>(s.height) * 0.82f;
+  double now = clock_.Elapsed();
+  int lead = static_cast<int>(std::fmod(now - indicatorSince_, 1.0) * 12.0);
+  for (int i = 0; i < 12; ++i) {
+    float angle = static_cast<float>(i) * 3.14159265f / 6.0f;
+    int age = (lead - i + 12) % 12;
+    SDL_SetTextureAlphaMod(dot_, static_cast<Uint8>(255 - age * 18));
+    SDL_FRect r{cx + radius * std::sin(angle) - dot / 2, cy - radius * std::cos(angle) - dot / 2, dot, dot};
+    SDL_RenderCopyF(renderer_, dot_, nullptr, &r);
+  }
+}
+
+namespace {
+
+// A decoded picture, before it becomes a texture: its pixels in a format of 3 or 4 bytes, whether
+// it has a transparent pixel, and the rectangle of its visible pixels.
+struct Decoded {
+  SDL_Surface* surface = nullptr;
+  bool opaque = true;
+  SDL_Rect visible{};
+};
+
+Decoded Decode(const std::string& file, uint32_t fallbackFormat) {
+  Decoded d;
+  d.surface = IMG_Load(file.c_str());
+  if (!d.surface) return d;
+  int bytes = d.surface->format->BytesPerPixel;
+  if (SDL_ISPIXELFORMAT_INDEXED(d.surface->format->format) || (bytes != 3 && bytes != 4)) {
+    SDL_Surface* direct = SDL_ConvertSurfaceFormat(d.surface, fallbackFormat, 0);
+    SDL_FreeSurface(d.surface);
+    d.surface = direct;
+    if (!d.surface) return d;
+  }
+  const SDL_Surface* s = d.surface;
+  d.visible = {0, 0, s->w, s->h};
+  Uint32 alphaMask = s->format->Amask;
+  if (alphaMask == 0) return d;
+  // A picture without a transparent pixel is copied, not blended: the backgrounds cost far
+  // less. A turned one turns only the rectangle of its visible pixels.
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 alpha = row[x] & alphaMask;
+      if (alpha != alphaMask) d.opaque = false;
+      if (alpha != 0) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+    }
+  }
+  d.visible = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  return d;
+}
+
+// Writes the decoded pixels into `pixels` (rows `pitch` bytes apart) in `format`: by masks and
+// shifts where both formats have whole bytes per channel, several times faster than SDL's general
+// conversion for these; else by SDL's.
+bool Convert(const SDL_Surface* from, uint32_t format, void* pixels, int pitch) {
+  const SDL_PixelFormat* f = from->format;
+  SDL_PixelFormat* to = SDL_AllocFormat(format);
+  auto whole = [](const SDL_PixelFormat* p) { return p->Rloss == 0 && p->Gloss == 0 && p->Bloss == 0; };
+  bool direct =
+      to && to->BytesPerPixel == 4 && whole(to) && whole(f) && (f->BytesPerPixel == 3 || f->BytesPerPixel == 4);
+  if (!direct) {
+    SDL_FreeFormat(to);
+    return SDL_ConvertPixels(from->w, from->h, f->format, from->pixels, from->pitch, format, pixels, pitch) == 0;
+  }
+  int bytes = f->BytesPerPixel;
+  for (int y = 0; y < from->h; ++y) {
+    const Uint8* in = static_cast<const Uint8*>(from->pixels) + y * from->pitch;
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+    for (int x = 0; x < from->w; ++x, in += bytes) {
+      // As SDL reads a pixel: its bytes as a little-endian number.
+      Uint32 p = in[0] | in[1] << 8 | in[2] << 16 | (bytes == 4 ? static_cast<Uint32>(in[3]) << 24 : 0u);
+      Uint32 r = (p & f->Rmask) >> f->Rshift, g = (p & f->Gmask) >> f->Gshift, b = (p & f->Bmask) >> f->Bshift;
+      Uint32 a = f->Amask ? (p & f->Amask) >> f->Ashift : 255u;
+      out[x] = r << to->Rshift | g << to->Gshift | b << to->Bshift | (to->Amask ? a << to->Ashift : 0u);
+    }
+  }
+  SDL_FreeFormat(to);
+  return true;
+}
+
+}  // namespace
+
+Texture SdlBackend::LoadTexture(std::string_view path) {
+  // The shipped QOI decodes several times faster than the PNG it is made from.
+  std::string file = FindAsset(path, ".qoi");
+  if (file.empty()) file = FindAsset(path, ".png");
+  if (file.empty()) return nullptr;
+  auto picture = std::make_shared<Picture>();
+  picture->file = file;
+  // Only its size now: its pixels are read when it is first drawn, so that a scene's first
+  // frame waits for the pictures it shows alone, one at a time (a big one read, scaled and let
+  // go before the next). A file whose size cannot be told is read at once.
+  // Too big or damaged, told by its header: refused before any decoding, its place draws nothing.
+  if (std::string refusal = ReadSize(*picture); !refusal.empty()) {
+    WriteLog(LogLevel::Error, "The picture " + file + " is refused (" + refusal + "); it is not drawn");
+    picture->unreadable = true;
+  }
+  int width = picture->width, height = picture->height;
+  return std::make_shared<TextureData>(TextureData{std::string(path), width, height, std::move(picture)});
+}
+
+// Reads the picture's file into its texture, in the renderer's own format: the screen's own for
+// an opaque picture, so that it is copied as it is. A QOI is decoded straight into the texture.
+bool SdlBackend::ReadPicture(Picture& picture) {
+  std::string reason;
+  bool read = false;
+  if (picture.file.ends_with(".qoi")) {
+    std::ifstream in(picture.file, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> data(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
+    QoiInfo info;
+    reason = "not a QOI picture";
+    if (ReadQoiHeader(data.data(), data.size(), info)) {
+      uint32_t format = info.channels == 3 ? opaqueFormat_ : pixelFormat_;
+      SDL_PixelFormat* f = SDL_AllocFormat(format);
+      PixelLayout layout;
+      if (f) layout = {f->Rshift, f->Gshift, f->Bshift, f->Amask ? f->Ashift : -1};
+      SDL_FreeFormat(f);
+      picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, static_cast<int>(info.width),
+                                          static_cast<int>(info.height));
+      void* pixels = nullptr;
+      int pitch = 0;
+      QoiFound found;
+      reason = "damaged";
+      if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+        read = DecodeQoi(data.data(), data.size(), info, layout, pixels, pitch, found);
+        SDL_UnlockTexture(picture.texture);
+      }
+      picture.width = static_cast<int>(info.width);
+      picture.height = static_cast<int>(info.height);
+      picture.opaque = found.opaque;
+      picture.visible = {found.left, found.top, found.right - found.left, found.bottom - found.top};
+    }
+  } else {
+    Decoded decoded = Decode(picture.file, pixelFormat_);
+    reason = IMG_GetError();
+    if (SDL_Surface* loaded = decoded.surface) {
+      uint32_t format = decoded.opaque ? opaqueFormat_ : pixelFormat_;
+      picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, loaded->w, loaded->h);
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+        read = Convert(loaded, format, pixels, pitch);
+        SDL_UnlockTexture(picture.texture);
+      }
+      reason = SDL_GetError();
+      picture.width = loaded->w;
+      picture.height = loaded->h;
+      picture.opaque = decoded.opaque;
+      picture.visible = decoded.visible;
+      SDL_FreeSurface(loaded);
+    }
+  }
+  if (!read) {
+    WriteLog(LogLevel::Error, "Cannot read the picture " + picture.file + ": " + reason);
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    picture.texture = nullptr;
+    return false;
+  }
+  SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// The picture's size from the start of its file (QOI and PNG headers); why it is refused (not
+// one of those, damaged, or beyond the size limits), or empty.
+std::string SdlBackend::ReadSize(Picture& picture) {
+  std::ifstream in(picture.file, std::ios::binary);
+  uint8_t head[PICTURE_HEADER_BYTES] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  PictureHeader header = CheckPictureHeader(head, static_cast<size_t>(in.gcount()));
+  picture.width = static_cast<int>(std::min<uint32_t>(header.width, INT32_MAX));
+  picture.height = static_cast<int>(std::min<uint32_t>(header.height, INT32_MAX));
+  return header.refusal;
+}
+
+// The picture's texture at full size: read at its first use, and again if only a scaled copy
+// was kept.
+SDL_Texture* SdlBackend::Source(Picture& picture) {
+  if (!picture.texture && !picture.unreadable) {
+    int width = picture.width, height = picture.height;
+    picture.unreadable = !ReadPicture(picture);
+    ++picture.reads;
+    if (!picture.unreadable && width > 0 && (picture.width != width || picture.height != height)) {
+      // The engine lays it out by the size its header told: draw nothing rather than stretched.
+      WriteLog(LogLevel::Error, "The picture " + picture.file + " is not the size its header says");
+      SDL_DestroyTexture(picture.texture);
+      picture.texture = nullptr;
+      picture.unreadable = true;
+    }
+  }
+  return picture.texture;
+}
+
+}  // namespace platform::sdl
