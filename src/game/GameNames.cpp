@@ -47,6 +47,8 @@ void GameGUI::ShowPlayerNames() {
 gui::Vec2 GameGUI::TurnCardSize() const {
   float h = std::min(CARD_HEIGHT * static_cast<float>(engine::Screen::Height()),
                      avatarPositionRect.empty() ? 1e9f : avatarPositionRect.front().height);
+  // Upright, the card has a row of its own under the ring: it takes the row's height.
+  if (IsPortrait(engine::Screen::Width(), engine::Screen::Height())) h = turnCardRowRect.height;
   float pad = 0.5f * (1.0f - CARD_AVATAR) * h;
   const std::string& name = spin.player >= 0 && static_cast<size_t>(spin.player) < playerName.size()
                                 ? playerName[static_cast<size_t>(spin.player)]

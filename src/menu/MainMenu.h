@@ -157,6 +157,10 @@ class MainMenu : public engine::Component {
   gui::Rect playerNamesBtnRect, playerNamesWindowRect, playerNamesLabelRect, playerNamesDoneBtnRect,
       playerNamesNotSavedLabelRect;
   std::vector<gui::Rect> playerNameAvatarRect, playerNameTextAreaRect;
+  // Where the rows at a thumb's size do not all fit (a keyboard up), the rows shown: from
+  // playerNamesFirstRow, playerNamesShownRows of them; the page holds playerNamesPageRow, the row
+  // Enter or Tab moved to.
+  size_t playerNamesFirstRow = 0, playerNamesShownRows = MAX_PLAYERS, playerNamesPageRow = 0;
   bool showPlayerNamesWindow = false;
   // The names as typed, by avatar slot; loaded from the store when the window opens.
   GameSettings::PlayerNames playerNames;
@@ -211,6 +215,8 @@ class MainMenu : public engine::Component {
   static void DrawQrCode(gui::Rect rect, const platform::QrModules& qr);
 
   gui::Rect shareBtnRect, exportBtnRect, importBtnRect, undoBtnRect;
+  // Upright, the row Share, Export and Import share above Exit's (MenuLayoutPortrait.cpp).
+  gui::Rect editorToolsRect;
   gui::Rect shareWindowRect, shareQrRect, shareLabelRect, shareCountLabelRect, shareStatusLabelRect, shareCloseBtnRect,
       shareSendBtnRect;
   gui::Rect importWindowRect, importBoxRect, importLabelRect, importOkBtnRect, importNoBtnRect;
@@ -251,6 +257,15 @@ class MainMenu : public engine::Component {
   void QuestionPortraitRects(gui::Rect& window, gui::Rect& box, gui::Rect& label, gui::Rect& ok, gui::Rect& no);
   void InsertSentencesPortraitRects();
   void PlayerNamesPortraitRects();
+  // On a touch screen held sideways (MenuTouchLayout.cpp): the rows that the grown targets would
+  // push over each other, laid out anew.
+  bool ThumbSidewaysNames();
+  bool ThumbSidewaysCredits();
+  // The names window's rows inside `area`, one a player who is in (MenuTouchLayout.cpp): in
+  // `columns` (from, to) side by side `columnGap` apart, each row at most `row` tall and `gap`
+  // below the last, the text area `textGap` right of the avatar.
+  void NameRows(gui::Rect area, std::pair<size_t, size_t> columns, float row, float gap, float columnGap,
+                float textGap);
   // On a touch screen, every control that takes a tap grown to a thumb's target.
   void ThumbTargets();
 
@@ -262,6 +277,8 @@ class MainMenu : public engine::Component {
   // The names window, with the stored names; closing it forgets what was typed.
   void OpenNamesWindow();
   void CloseNamesWindow();
+  // Moves the focus to the name of row `row`, showing its page.
+  void ShowNameRow(size_t row);
   // When the names shown came from a failed read: the store read again, its names in the slots
   // left empty.
   void RereadNames(GameSettings::PlayerNames& names);

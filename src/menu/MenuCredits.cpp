@@ -4,16 +4,22 @@
 #include <string>
 
 #include "engine/Device.h"
+#include "engine/Screen.h"
 #include "gui/Gui.h"
 #include "menu/MainMenu.h"
+#include "shell/WidthBand.h"
 
 namespace {
 
 // A row's text may take the gap below it too: rows are 0.05 of the box tall and at least 0.075
-// apart.
+// apart. The column layouts (upright, or held sideways on a touch screen) give each text a row
+// as tall as it needs, and the next row follows close below.
 constexpr float ROW_ROOM = 1.5f;
 
-gui::Rect Room(gui::Rect row) { return {row.x, row.y, row.width, row.height * ROW_ROOM}; }
+gui::Rect Room(gui::Rect row) {
+  bool fractions = !IsPortrait(engine::Screen::Width(), engine::Screen::Height()) && ThumbTarget() <= 0.0f;
+  return fractions ? gui::Rect{row.x, row.y, row.width, row.height * ROW_ROOM} : row;
+}
 
 // A link row: which link text, and the prefix it is opened with.
 struct CreditsLink {

@@ -114,6 +114,7 @@ void MainMenu::CreditsSpriteRectPositionAndSize() {
     CreditsPortraitRects();
     return;
   }
+  if (ThumbSidewaysCredits()) return;
   auto [w, h] = ScreenSize();
   creditsWindowRect = {0.0f, 0.0f, w, h};
   float ww = creditsWindowRect.width, wh = creditsWindowRect.height;
@@ -180,6 +181,7 @@ void MainMenu::PlayerNamesSpriteRectPositionAndSize() {
     PlayerNamesPortraitRects();
     return;
   }
+  if (ThumbSidewaysNames()) return;
   auto [w, h] = ScreenSize();
   playerNamesWindowRect = {0.0f, 0.0f, w, h};
   float ww = playerNamesWindowRect.width, wh = playerNamesWindowRect.height;

@@ -108,21 +108,20 @@ void MainMenu::CreditsPortraitRects() {
   creditsWindowRect = {0.0f, 0.0f, s.w, s.h};
   float m = 0.5f * MARGIN * s.w;
   creditsBoxRect = {m, m, s.w - 2.0f * m, s.h - 2.0f * m};
-  // A line, then its links, each row 0.05 of the height with half of that below it: a text
-  // may take its row and the gap (MenuCredits.cpp's room).
-  float row = 0.05f * s.h;
-  Column column({2.0f * m, 0.04f * s.h, s.w - 4.0f * m, s.h}, 0.5f * row);
+  // A line, then its links: a line's row has room for two lines of text, a link's for one.
+  float row = 0.05f * s.h, line = 0.085f * s.h;
+  Column column({2.0f * m, 0.03f * s.h, s.w - 4.0f * m, s.h}, 0.012f * s.h);
   creditsLabelRect.resize(5);
   creditsLinkButtonLabelRect.resize(5);
-  creditsLabelRect[0] = column.Row(row);
-  creditsLabelRect[1] = column.Row(row);
+  creditsLabelRect[0] = column.Row(line);
+  creditsLabelRect[1] = column.Row(line);
   creditsLinkButtonLabelRect[0] = column.Row(row);
-  creditsLabelRect[2] = column.Row(row);
+  creditsLabelRect[2] = column.Row(line);
   creditsLinkButtonLabelRect[1] = column.Row(row);
-  creditsLabelRect[3] = column.Row(row);
+  creditsLabelRect[3] = column.Row(line);
   creditsLinkButtonLabelRect[2] = column.Row(row);
   creditsLinkButtonLabelRect[3] = column.Row(row);
-  creditsLabelRect[4] = column.Row(row);
+  creditsLabelRect[4] = column.Row(line);
   creditsLinkButtonLabelRect[4] = column.Row(row);
   gui::Rect bottom = BottomRow(s, ButtonHeight(s));
   exitCreditsRect = {bottom.x + 0.5f * bottom.width, bottom.y - m, 0.5f * bottom.width, bottom.height};
@@ -154,9 +153,11 @@ void MainMenu::InsertSentencesPortraitRects() {
   insertNewSentenceBtnRect = column.Row(ButtonHeight(s), 0.5f * s.w);
   insertNewSentenceBtnRect.x =
       newSentenceTextAreaRect.x + newSentenceTextAreaRect.width - insertNewSentenceBtnRect.width;
-  float rest = column.Left() - LABEL * s.h - ButtonHeight(s) - 2.0f * GAP * s.h;
-  sentencesListViewRect = column.Row(rest);
+  float rest = column.Left() - LABEL * s.h - 2.0f * ButtonHeight(s) - 3.0f * GAP * s.h;
+  sentencesListViewRect = column.Row(std::max(0.0f, rest));
   tapToDeleteLabelRect = column.Row(LABEL * s.h);
+  // Share, Export and Import: a row of their own, each wide enough for its word.
+  editorToolsRect = column.Row(ButtonHeight(s));
   exitInsertSentencesRect = column.Row(ButtonHeight(s), 0.4f * s.w);
   exitInsertSentencesRect.x = sentencesListViewRect.x + sentencesListViewRect.width - exitInsertSentencesRect.width;
 }
@@ -172,26 +173,9 @@ void MainMenu::PlayerNamesPortraitRects() {
 
   // One row a player who is in, between the label and Done; in two columns where one column's
   // rows would be too low for a thumb.
-  size_t players = 0;
-  for (char slot : GameSettings::LoadPlayerSlots().substr(0, MAX_PLAYERS)) players += slot == 'Y';
-  players = std::max<size_t>(players, 1);
   float top = column.Row(0.0f).y;
-  float room = bottom.y - top;
-  auto rowHeight = [&](size_t rows) { return std::min(NAME_ROW * s.h, room / static_cast<float>(rows) - GAP * s.h); };
-  size_t columns = rowHeight(players) < ThumbTarget() ? 2 : 1;
-  size_t rowsPerColumn = (players + columns - 1) / columns;
-  float side = rowHeight(rowsPerColumn);
   float m = MARGIN * s.w;
-  std::vector<gui::Rect> cells = Column::Split({m, top, s.w - 2.0f * m, room}, columns, m);
-  playerNameAvatarRect.resize(MAX_PLAYERS);
-  playerNameTextAreaRect.resize(MAX_PLAYERS);
-  for (size_t k = 0; k < MAX_PLAYERS; ++k) {
-    const gui::Rect& cell = cells[std::min(k / rowsPerColumn, columns - 1)];
-    float y = top + (side + GAP * s.h) * static_cast<float>(k % rowsPerColumn);
-    playerNameAvatarRect[k] = {cell.x, y, side, side};
-    float textX = cell.x + side + NAME_GAP * s.w;
-    playerNameTextAreaRect[k] = {textX, y, cell.x + cell.width - textX, side};
-  }
+  NameRows({m, top, s.w - 2.0f * m, bottom.y - GAP * s.h - top}, {1, 2}, NAME_ROW * s.h, GAP * s.h, m, NAME_GAP * s.w);
 }
 
 void MainMenu::ThumbTargets() {

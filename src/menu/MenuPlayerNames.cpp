@@ -29,6 +29,7 @@ void MainMenu::OpenNamesWindow() {
   playerNames = GameSettings::LoadPlayerNames();
   playerNamesUnread = GameSettings::PlayerNamesUnread();
   playerNamesNotSaved = false;
+  playerNamesPageRow = 0;
   showPlayerNamesWindow = true;
   PlayerNamesSpriteRectPositionAndSize();
   ThumbTargets();
@@ -44,6 +45,14 @@ void MainMenu::RereadNames(GameSettings::PlayerNames& names) {
   for (size_t slot = 0; slot < names.size(); ++slot) {
     if (names[slot].empty()) names[slot] = playerNames[slot] = stored[slot];
   }
+}
+
+void MainMenu::ShowNameRow(size_t row) {
+  gui::FocusControl(NameAreaControl(row));
+  // Its page at once, so that the row is drawn in this frame's passes and takes the focus.
+  playerNamesPageRow = row;
+  PlayerNamesSpriteRectPositionAndSize();
+  ThumbTargets();
 }
 
 void MainMenu::CloseNamesWindow() {
@@ -67,6 +76,11 @@ void MainMenu::PlayerNamesWindow(int id) {
   size_t row = 0;
   for (size_t slot = 0; slot < GameSettings::PLAYER_SLOTS; ++slot) {
     if (mask[slot] != 'Y' || row >= playerNameTextAreaRect.size()) continue;
+    // Off the page shown (a keyboard up): not drawn.
+    if (row < playerNamesFirstRow || row >= playerNamesFirstRow + playerNamesShownRows) {
+      ++row;
+      continue;
+    }
     gui::DrawTexture(playerNameAvatarRect[row], disc);
     gui::DrawTexture(playerNameAvatarRect[row], engine::Resources::LoadTexture(AvatarPath(slot)));
     gui::Rect area = playerNameTextAreaRect[row];
@@ -84,11 +98,11 @@ void MainMenu::PlayerNamesWindow(int id) {
   bool done = false;
   if (moveFrom) {
     if (*moveFrom + 1 < rows) {
-      gui::FocusControl(NameAreaControl(*moveFrom + 1));
+      ShowNameRow(*moveFrom + 1);
     } else if (enter) {
       done = true;
     } else {
-      gui::FocusControl(NameAreaControl(0));  // Tab on the last name goes round
+      ShowNameRow(0);  // Tab on the last name goes round
     }
   }
 

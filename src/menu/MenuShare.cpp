@@ -19,6 +19,7 @@
 #include "engine/Time.h"
 #include "gui/Gui.h"
 #include "menu/MainMenu.h"
+#include "shell/Column.h"
 #include "shell/WidthBand.h"
 
 namespace {
@@ -65,6 +66,14 @@ void MainMenu::EditorShareButtons() {
   shareBtnRect = {tapToDeleteLabelRect.x, exitInsertSentencesRect.y, width, exitInsertSentencesRect.height};
   exportBtnRect = {shareBtnRect.x + width + gap, shareBtnRect.y, width, shareBtnRect.height};
   importBtnRect = {exportBtnRect.x + width + gap, shareBtnRect.y, width, shareBtnRect.height};
+  if (portrait) {
+    // Upright, the row above Exit's is theirs (MenuLayoutPortrait.cpp).
+    std::vector<gui::Rect> cells = Column::Split(editorToolsRect, static_cast<size_t>(buttons), gap);
+    shareBtnRect = cells[0];
+    exportBtnRect = cells[1];
+    importBtnRect = cells.back();
+    width = shareBtnRect.width;
+  }
   undoBtnRect = {tapToDeleteLabelRect.x, tapToDeleteLabelRect.y, width, tapToDeleteLabelRect.height};
 
   const ShareTexts& t = Texts();
