@@ -74,6 +74,11 @@ class PortraitLayout : public MenuWorld, public testing::WithParamInterface<Phon
     ThumbCheck(all);
     // Sideways, the landscape layouts stand as they were drawn first: only a thumb's sizes.
     if (W() > H()) return;
+    OnScreenAndApart(all);
+  }
+
+  // Each element on the screen, and no two texts or controls of one window over each other.
+  void OnScreenAndApart(const std::vector<gui::Element>& all) {
     auto w = static_cast<float>(W()), h = static_cast<float>(H());
     for (const gui::Element& e : all) {
       const gui::Rect& r = e.rect;
@@ -172,15 +177,54 @@ TEST_P(PortraitLayout, EveryScreenLiesOnTheScreenWithNothingOverAnother) {
   Frames(1);
   ASSERT_TRUE(Menu().showDeleteSentenceWindow);
   Check("the delete question");
-  Tap(Menu().deleteSentenceNoBtnRect);
+  Tap(Menu().deleteSentenceOkBtnRect);
+  Frames(1);
+  ASSERT_TRUE(Drawn(gui::ElementKind::Button, "Undo"));
+  Check("the editor with Undo");
+  TapButton("Undo");
+  Frames(1);
+  TapButton("Share");
+  Frames(1);
+  ASSERT_TRUE(Menu().showShareWindow);
+  ASSERT_GT(Menu().shareQr.size, 0);
+  Check("the share screen");
+  // The code is square, whole and clear of the texts and buttons below it.
+  const gui::Rect& qr = Menu().shareQrRect;
+  EXPECT_EQ(qr.width, qr.height);
+  for (const gui::Rect& r :
+       {Menu().shareLabelRect, Menu().shareCountLabelRect, Menu().shareSendBtnRect, Menu().shareCloseBtnRect}) {
+    EXPECT_FALSE(Overlap(qr, r)) << "the share screen's code under its texts";
+  }
+  Tap(Menu().shareCloseBtnRect);
+  Frames(1);
+  platform::InputEvent shared;
+  shared.type = platform::InputType::Shared;
+  shared.text = Menu().shareLink;
+  GameSettings::SaveDares("");
+  world->QueueEvent(shared);
+  Frames(2);
+  ASSERT_TRUE(Menu().showImportWindow);
+  Check("the import question");
+  Tap(Menu().importNoBtnRect);
+  Frames(1);
   Tap(Menu().exitInsertSentencesRect);
 
   Tap(Menu().playRect);
   Frames(1);
-  Check("the context choice");
+  Check("the context choice with the packs");
+  Tap(Menu().packBtnRect[2]);
+  Frames(1);
+  ASSERT_TRUE(Menu().showAdultsQuestionWindow);
+  Check("the adults-only question");
+  Tap(Menu().adultsNoBtnRect);
+  Frames(1);
   Tap(Menu().friendsBtnRect);
   Frames(1);
   Check("the player choice");
+  Tap(Menu().EveryoneOnceRect());
+  Frames(1);
+  ASSERT_TRUE(GameSettings::LoadEveryoneOnce());
+  Check("the player choice, everyone once");
   Tap(Menu().playerNamesBtnRect);
   Frames(1);
   ASSERT_TRUE(Menu().showPlayerNamesWindow);
@@ -202,6 +246,21 @@ TEST_P(PortraitLayout, EveryScreenLiesOnTheScreenWithNothingOverAnother) {
   Frames(1);
   ASSERT_TRUE(game.showSentence);
   CheckGame("a dare");
+  EXPECT_GT(game.turnCardRect.width, 0.0f);
+  if (H() > W()) EXPECT_TRUE(Inside(game.turnCardRect, game.turnCardRowRect)) << "the turn card off its row";
+  Tap(game.timerRect);
+  Frames(90);
+  ASSERT_GE(game.timerStart, 0.0f);
+  CheckGame("a dare, its timer counting");
+  // The countdown fits its button.
+  for (const gui::Element& e : gui::LastElements()) {
+    if (e.kind == gui::ElementKind::Button && e.rect == game.timerRect) {
+      EXPECT_LE(static_cast<float>(e.fontSize), e.rect.height) << Describe(e);
+    }
+  }
+  Tap(game.anotherOneRect);
+  Frames(1);
+  CheckGame("another dare");
 
   engine::Ads::ForceReady(engine::Ads::DEFAULT_PLACEMENT, true);
   engine::Ads::Show();
@@ -268,6 +327,62 @@ TEST_P(PortraitLayout, TurningThePhoneWithTheNamesWindowOpenKeepsWhatWasTyped) {
   EXPECT_EQ(GameSettings::LoadPlayerNames()[1], "Sam");
 }
 
+// On a touch screen held sideways, and with the keyboard up (the screen shrunk to the part it
+// leaves), the names window and the credits: nothing over another, every row a thumb's. Where the
+// twelve rows do not fit, Enter walks them a page at a time and every name reaches the store.
+class TightPhone : public PortraitLayout {};
+
+TEST_P(TightPhone, TheNamesWindowKeepsThumbRowsApartAndWalksThemByEnter) {
+  Installed();
+  GameSettings::SavePeople("YYYYYYYYYYYY");
+  Open("Main Menu", W(), H());
+  Tap(Menu().playRect);
+  Tap(Menu().friendsBtnRect);
+  Tap(Menu().playerNamesBtnRect);
+  Frames(1);
+  ASSERT_TRUE(Menu().showPlayerNamesWindow);
+  Tap(Menu().playerNameTextAreaRect[0]);
+  std::vector<std::string> typed;
+  for (size_t row = 0; row < MainMenu::MAX_PLAYERS; ++row) {
+    SCOPED_TRACE("the names window at row " + std::to_string(row));
+    typed.push_back("P" + std::to_string(row));
+    platform::InputEvent text;
+    text.type = platform::InputType::Text;
+    text.text = typed.back();
+    world->QueueEvent(text);
+    Frames(1);
+    ASSERT_TRUE(Drawn(gui::ElementKind::TextArea, typed.back())) << "the focused row is not shown";
+    ThumbCheck(gui::LastElements());
+    OnScreenAndApart(gui::LastElements());
+    world->QueueEvent(platform::KeyEvent(platform::InputType::KeyDown, platform::Key::Enter));
+    world->QueueEvent(platform::KeyEvent(platform::InputType::KeyUp, platform::Key::Enter));
+    Frames(1);
+  }
+  EXPECT_FALSE(Menu().showPlayerNamesWindow);
+  GameSettings::PlayerNames names = GameSettings::LoadPlayerNames();
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()), typed);
+}
+
+// 640 x 360 and 915 x 412 held sideways; 412 x 915 and 360 x 640 upright with the keyboard up; and
+// 640 x 360 with the keyboard up.
+constexpr Phone TIGHT[] = {
+    {1280, 720, 2.0f}, {1830, 824, 2.0f}, {824, 1006, 2.0f}, {720, 704, 2.0f}, {1280, 396, 2.0f}};
+
+// The credits' links held sideways: each a thumb's target, none over the line below.
+class SidewaysCredits : public PortraitLayout {};
+
+TEST_P(SidewaysCredits, TheLinksKeepClearOfTheLines) {
+  Installed();
+  Open("Main Menu", W(), H());
+  Tap(Menu().creditsRect);
+  Frames(1);
+  ASSERT_TRUE(Menu().showCreditsWindow);
+  ThumbCheck(gui::LastElements());
+  OnScreenAndApart(gui::LastElements());
+}
+
+constexpr Phone SIDEWAYS_TOUCH[] = {{1280, 720, 2.0f}, {1830, 824, 2.0f}, {1920, 1080, 3.0f}, {2796, 1290, 3.0f}};
+
 // The same phones held sideways: the landscape layouts with a thumb's sizes.
 constexpr Phone SIDEWAYS[] = {{1830, 824, 2.0f}, {1920, 1080, 3.0f}, {2796, 1290, 3.0f}};
 
@@ -279,5 +394,7 @@ auto PhoneName = [](const testing::TestParamInfo<Phone>& info) {
 };
 INSTANTIATE_TEST_SUITE_P(Phones, PortraitLayout, testing::ValuesIn(PHONES), PhoneName);
 INSTANTIATE_TEST_SUITE_P(Sideways, PortraitLayout, testing::ValuesIn(SIDEWAYS), PhoneName);
+INSTANTIATE_TEST_SUITE_P(Touch, TightPhone, testing::ValuesIn(TIGHT), PhoneName);
+INSTANTIATE_TEST_SUITE_P(Touch, SidewaysCredits, testing::ValuesIn(SIDEWAYS_TOUCH), PhoneName);
 
 }  // namespace

@@ -54,7 +54,7 @@ struct Places {
   float customize[2], yes[2], share[2];
 };
 constexpr Places WIDE = {{0.325f, 0.254f}, {0.32f, 0.71f}, {0.075f, 0.95f}};
-constexpr Places TALL = {{0.5f, 0.325f}, {0.282f, 0.661f}, {0.164f, 0.94f}};
+constexpr Places TALL = {{0.5f, 0.325f}, {0.282f, 0.661f}, {0.267f, 0.847f}};
 const Places& PlacesOn(int w, int h) { return h > w ? TALL : WIDE; }
 
 // Past the splash with these lists stored, into the editor (the first-time invitation's YES

@@ -59,10 +59,12 @@ std::optional<gui::Rect> FreeSpot(gui::Vec2 size, const std::vector<Row>& rows, 
 // The rows a piece of a given height may take, in order of preference.
 using RowsFor = std::function<std::vector<Row>(float height)>;
 
-// A free place for `size`, shrunk while there is none; at the preferred place when none at all.
-gui::Rect Place(gui::Vec2 size, const RowsFor& rowsFor, float preferX, const std::vector<gui::Rect>& taken) {
+// A free place for `size`, shrunk while there is none, never under `least` on either side; at
+// the preferred place when none at all.
+gui::Rect Place(gui::Vec2 size, const RowsFor& rowsFor, float preferX, const std::vector<gui::Rect>& taken,
+                float least = 0.0f) {
   gui::Vec2 tried = size;
-  for (int i = 0; i <= SHRINKS; ++i, tried = {tried.x * SHRINK, tried.y * SHRINK}) {
+  for (int i = 0; i <= SHRINKS; ++i, tried = {std::max(least, tried.x * SHRINK), std::max(least, tried.y * SHRINK)}) {
     if (std::optional<gui::Rect> spot = FreeSpot(tried, rowsFor(tried.y), preferX, taken)) return *spot;
   }
   const Row row = rowsFor(size.y).front();
@@ -129,7 +131,7 @@ void GameGUI::LayoutTurn() {
   float small = std::max(SMALL_BUTTON_HEIGHT * h, ThumbTarget());
   float aside = 0.3f * small;
   gui::Vec2 another{std::max(small, gui::CalcSize(anotherOneLabel, smallButtonStyle).x + 2.0f * aside), small};
-  anotherOneRect = Place(another, toolRows, box.x + box.width - 0.5f * another.x, taken);
+  anotherOneRect = Place(another, toolRows, box.x + box.width - 0.5f * another.x, taken, ThumbTarget());
   taken.push_back(anotherOneRect);
   if (dareOrTruth != "dare") return;
   // Counting or at its end, the timer is large enough to read across a table.
@@ -138,5 +140,5 @@ void GameGUI::LayoutTurn() {
   gui::Vec2 timer{
       std::max(small, gui::CalcSize(TimerCaption(), counting ? timerStyle : smallButtonStyle).x + 2.0f * aside),
       std::max(tall, small)};
-  timerRect = Place(timer, toolRows, box.x + 0.5f * timer.x, taken);
+  timerRect = Place(timer, toolRows, box.x + 0.5f * timer.x, taken, ThumbTarget());
 }

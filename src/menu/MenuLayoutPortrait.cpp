@@ -109,7 +109,7 @@ void MainMenu::CreditsPortraitRects() {
   float m = 0.5f * MARGIN * s.w;
   creditsBoxRect = {m, m, s.w - 2.0f * m, s.h - 2.0f * m};
   // A line, then its links: a line's row has room for two lines of text, a link's for one.
-  float row = 0.05f * s.h, line = 0.085f * s.h;
+  float row = std::max(0.05f * s.h, ThumbTarget()), line = 0.07f * s.h;
   Column column({2.0f * m, 0.03f * s.h, s.w - 4.0f * m, s.h}, 0.012f * s.h);
   creditsLabelRect.resize(5);
   creditsLinkButtonLabelRect.resize(5);
@@ -153,9 +153,11 @@ void MainMenu::InsertSentencesPortraitRects() {
   insertNewSentenceBtnRect = column.Row(ButtonHeight(s), 0.5f * s.w);
   insertNewSentenceBtnRect.x =
       newSentenceTextAreaRect.x + newSentenceTextAreaRect.width - insertNewSentenceBtnRect.width;
-  float rest = column.Left() - LABEL * s.h - 2.0f * ButtonHeight(s) - 3.0f * GAP * s.h;
+  // The hint's row takes Undo after a delete: a thumb's target on a touch screen.
+  float hint = std::max(LABEL * s.h, ThumbTarget());
+  float rest = column.Left() - hint - 2.0f * ButtonHeight(s) - 3.0f * GAP * s.h;
   sentencesListViewRect = column.Row(std::max(0.0f, rest));
-  tapToDeleteLabelRect = column.Row(LABEL * s.h);
+  tapToDeleteLabelRect = column.Row(hint);
   // Share, Export and Import: a row of their own, each wide enough for its word.
   editorToolsRect = column.Row(ButtonHeight(s));
   exitInsertSentencesRect = column.Row(ButtonHeight(s), 0.4f * s.w);

@@ -75,6 +75,7 @@ void MainMenu::EditorShareButtons() {
     width = shareBtnRect.width;
   }
   undoBtnRect = {tapToDeleteLabelRect.x, tapToDeleteLabelRect.y, width, tapToDeleteLabelRect.height};
+  for (gui::Rect* rect : {&shareBtnRect, &exportBtnRect, &importBtnRect, &undoBtnRect}) *rect = ThumbRect(*rect);
 
   const ShareTexts& t = Texts();
   if (FitButton(shareBtnRect, t.shareBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
@@ -167,6 +168,8 @@ void MainMenu::ShareSpriteRectPositionAndSize() {
     shareCloseBtnRect = {0.96f * w - 0.2f * w, 0.86f * h, 0.2f * w, 0.1f * h};
     shareSendBtnRect = {x, 0.86f * h, shareCloseBtnRect.x - x - 0.02f * w, 0.1f * h};
   }
+  shareSendBtnRect = ThumbRect(shareSendBtnRect);
+  shareCloseBtnRect = ThumbRect(shareCloseBtnRect);
 }
 
 void MainMenu::DrawQrCode(gui::Rect rect, const platform::QrModules& qr) {
@@ -258,6 +261,8 @@ void MainMenu::ImportSpriteRectPositionAndSize() {
   importLabelRect = deleteSentenceLabelRect;
   importOkBtnRect = deleteSentenceOkBtnRect;
   importNoBtnRect = deleteSentenceNoBtnRect;
+  importOkBtnRect = ThumbRect(importOkBtnRect);
+  importNoBtnRect = ThumbRect(importNoBtnRect);
   if (!importAsks) {
     // One OK, where NO stands in a question.
     importOkBtnRect = importNoBtnRect;
