@@ -247,7 +247,9 @@ TEST_P(PortraitLayout, EveryScreenLiesOnTheScreenWithNothingOverAnother) {
   ASSERT_TRUE(game.showSentence);
   CheckGame("a dare");
   EXPECT_GT(game.turnCardRect.width, 0.0f);
-  if (H() > W()) EXPECT_TRUE(Inside(game.turnCardRect, game.turnCardRowRect)) << "the turn card off its row";
+  if (H() > W()) {
+    EXPECT_TRUE(Inside(game.turnCardRect, game.turnCardRowRect)) << "the turn card off its row";
+  }
   Tap(game.timerRect);
   Frames(90);
   ASSERT_GE(game.timerStart, 0.0f);

@@ -261,6 +261,7 @@ class MainMenu : public engine::Component {
   // push over each other, laid out anew.
   bool ThumbSidewaysNames();
   bool ThumbSidewaysCredits();
+  void ThumbSidewaysPeopleLabel();
   // The names window's rows inside `area`, one a player who is in (MenuTouchLayout.cpp): in
   // `columns` (from, to) side by side `columnGap` apart, each row at most `row` tall and `gap`
   // below the last, the text area `textGap` right of the avatar.

@@ -86,6 +86,7 @@ void MainMenu::MenuButtonsSpriteRectPositionAndSize() {
   }
   auto [w, h] = ScreenSize();
   gameMenuLabelRect = {0.03f * w, 0.005f * h, 0.5f * w, 0.03f * h};
+  ThumbSidewaysPeopleLabel();
   warningNoCustomSentencesLabelRect = {0.03f * w, 0.005f * h, 0.94f * w, 0.25f * h};
   backBtnRect = {0.03f * w, 0.82f * h, 0.18f * w, 0.13f * h};
   nextBtnRect = {0.79f * w, 0.82f * h, 0.18f * w, 0.13f * h};

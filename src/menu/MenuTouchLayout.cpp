@@ -5,9 +5,12 @@
 // anew there; a screen that is not a touch screen keeps its fractions.
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 
 #include "data/GameSettings.h"
 #include "engine/Screen.h"
+#include "gui/TextLayout.h"
 #include "menu/MainMenu.h"
 #include "shell/Column.h"
 #include "shell/WidthBand.h"
@@ -21,11 +24,14 @@ constexpr float NAMES_COLUMN_GAP = 0.02f;
 constexpr float NAMES_TEXT_GAP = 0.01f;
 constexpr float NAMES_ROW = 0.1f;
 
-// Held sideways: the credits in two columns of rows, below Exit: the first three lines and their
-// links on the left, the last two and theirs on the right.
+// Held sideways: the credits in two columns of rows, the first three lines and their links on the
+// left, the last two and theirs on the right, below Exit.
 constexpr float CREDITS_TOP = 0.2f;  // of the box's height
 constexpr float CREDITS_GAP = 0.015f;
 constexpr size_t CREDITS_LEFT_LINES = 3;
+
+// A line of text, of its font's size.
+constexpr float LINE_HEIGHT = 1.3f;
 
 }  // namespace
 
@@ -78,6 +84,13 @@ bool MainMenu::ThumbSidewaysNames() {
   return true;
 }
 
+void MainMenu::ThumbSidewaysPeopleLabel() {
+  // The number of people: its row as tall as its text, which a thumb's floor may have grown.
+  if (ThumbTarget() <= 0.0f) return;
+  float line = LINE_HEIGHT * static_cast<float>(gui::text::ResolvedFontSize(gameLabelStyle));
+  gameMenuLabelRect.height = std::max(gameMenuLabelRect.height, line);
+}
+
 bool MainMenu::ThumbSidewaysCredits() {
   float least = ThumbTarget();
   float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
@@ -87,29 +100,29 @@ bool MainMenu::ThumbSidewaysCredits() {
   const gui::Rect& box = creditsBoxRect;
   // Where Exit stands on every landscape screen.
   exitCreditsRect = ThumbRect({0.87f * box.width, 0.06f * box.height, 0.18f * box.width, 0.12f * box.height});
-  float top = std::max(box.y + CREDITS_TOP * box.height, exitCreditsRect.y + exitCreditsRect.height);
   float gap = CREDITS_GAP * h;
-  float room = box.y + box.height - gap - top;
-  // Which lines each link follows (MenuCredits.cpp's order): the lines' rows share what the
-  // links' thumb-sized rows leave.
+  // Which lines each link follows (MenuCredits.cpp's order).
   constexpr size_t LINKS_AFTER[] = {0, 1, 1, 2, 1};
-  size_t lines = creditsLabelRect.size() < 5 ? 5 : creditsLabelRect.size();
-  creditsLabelRect.resize(lines);
-  creditsLinkButtonLabelRect.resize(lines);
-  float line = room;
-  for (auto [from, to] : {std::pair<size_t, size_t>{0, CREDITS_LEFT_LINES}, {CREDITS_LEFT_LINES, 5}}) {
+  constexpr size_t LINES = std::size(LINKS_AFTER);
+  creditsLabelRect.resize(LINES);
+  creditsLinkButtonLabelRect.resize(LINES);
+  float inner = 0.9f * box.width;
+  std::vector<gui::Rect> sides =
+      Column::Split({box.x + 0.05f * box.width, box.y, inner, box.height}, 2, 0.05f * box.width);
+  size_t link = 0;
+  for (auto [from, to, side] :
+       {std::tuple<size_t, size_t, size_t>{0, CREDITS_LEFT_LINES, 0}, {CREDITS_LEFT_LINES, LINES, 1}}) {
+    // The right column starts below Exit; each column's lines share what its thumb-sized links
+    // leave of its height.
+    float top = side == 0
+                    ? box.y + gap
+                    : std::max(box.y + CREDITS_TOP * box.height, exitCreditsRect.y + exitCreditsRect.height + gap);
+    float room = box.y + box.height - gap - top;
     size_t links = 0;
     for (size_t k = from; k < to; ++k) links += LINKS_AFTER[k];
     float items = static_cast<float>(to - from + links);
-    line = std::min(line,
-                    (room - static_cast<float>(links) * least - (items - 1.0f) * gap) / static_cast<float>(to - from));
-  }
-  float inner = box.width - 0.1f * box.width;
-  std::vector<gui::Rect> sides = Column::Split({box.x + 0.05f * box.width, top, inner, room}, 2, 0.05f * box.width);
-  size_t link = 0;
-  for (auto [from, to, side] :
-       {std::tuple<size_t, size_t, size_t>{0, CREDITS_LEFT_LINES, 0}, {CREDITS_LEFT_LINES, 5, 1}}) {
-    Column column(sides[side], gap);
+    float line = (room - static_cast<float>(links) * least - (items - 1.0f) * gap) / static_cast<float>(to - from);
+    Column column({sides[side].x, top, sides[side].width, room}, gap);
     for (size_t k = from; k < to; ++k) {
       creditsLabelRect[k] = column.Row(line);
       for (size_t l = 0; l < LINKS_AFTER[k]; ++l) creditsLinkButtonLabelRect[link++] = column.Row(least);

@@ -725,7 +725,7 @@ describe("the drawing buffer", () => {
 const phone = (width, height, deviceScaleFactor) => ({
   name: `${width}x${height}`, viewport: { width, height }, deviceScaleFactor, isMobile: true, hasTouch: true,
 });
-const PHONES = [phone(360, 640, 3), phone(390, 844, 3), phone(412, 915, 2.625), phone(915, 412, 2)];
+const PHONES = [phone(360, 640, 3), phone(390, 844, 3), phone(412, 915, 2.625), phone(915, 412, 2), phone(640, 360, 3)];
 
 // Every control that takes a tap at least 48 x 48 CSS pixels and every text at least 16, on
 // what the page drew last; `what` names the screen.
@@ -793,11 +793,19 @@ describe("a phone held upright", { concurrency: true }, () => {
         await tapButton(page, "Exit");
         await tapButton(page, "Play");
         await waitFor(page, "the context choice", button("Friends"));
-        await thumbSized(page, "the context choice");
+        await thumbSized(page, "the context choice with the packs");
         await uprightShot(page, "context");
+        await tapButton(page, "Spicy");
+        await waitFor(page, "the adults-only question", button("No"));
+        await thumbSized(page, "the adults-only question");
+        await uprightShot(page, "adults");
+        await tapButton(page, "No");
         await tapButton(page, "Friends");
         await waitFor(page, "the player choice", button("Names"));
         await thumbSized(page, "the player choice");
+        await tapButton(page, "Everyone once");
+        await page.waitForFunction(() => localStorage.getItem("vortello/Everyone Once") !== null);
+        await thumbSized(page, "the player choice, everyone once");
         await uprightShot(page, "players");
         await tapButton(page, "Names");
         await waitFor(page, "the names window", button("Done"));
@@ -822,6 +830,10 @@ describe("a phone held upright", { concurrency: true }, () => {
         await waitFor(page, "a dare", (els) => els.find((e) => e.kind === "label" && ENGLISH_DARES.includes(e.text)));
         await thumbSized(page, "a dare");
         await uprightShot(page, "showing", true);
+        await tapButton(page, "Timer");
+        await waitFor(page, "the timer counting", (els) => els.find((e) => e.kind === "button" && /^\d:\d\d$/.test(e.text)));
+        await thumbSized(page, "a dare, its timer counting");
+        await uprightShot(page, "timer", true);
         const els = await elements(page);
         const [w, h] = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
         const ring = avatars(els);
@@ -833,6 +845,8 @@ describe("a phone held upright", { concurrency: true }, () => {
           const bottom = Math.max(...ring.map(({ rect: [, y, , side] }) => y + side));
           assert.ok(box.rect[1] >= bottom, `the box at ${box.rect[1]} under the ring, which ends at ${bottom}`);
         }
+        await tapButton(page, "Another one");
+        await thumbSized(page, "another dare");
       } finally {
         await context.close();
       }
@@ -891,6 +905,23 @@ describe("a phone held upright", { concurrency: true }, () => {
       await waitFor(page, "the delete question", button("NO"));
       await thumbSized(page, "the delete question");
       await uprightShot(page, "delete");
+      await tapButton(page, "YES");
+      await waitFor(page, "Undo", button("Undo"));
+      await thumbSized(page, "the editor with Undo");
+      await uprightShot(page, "editor-undo");
+      await tapButton(page, "Undo");
+      await waitFor(page, "the dare back", button("1) Sing a song upright"));
+      await tapButton(page, "Share");
+      await waitFor(page, "the share screen", button("Send link"));
+      await thumbSized(page, "the share screen");
+      await uprightShot(page, "share");
+      await tapButton(page, "Close");
+      const lists = "Dares\nSing a song backwards\n\nTruths\nWhat is your oldest memory?\n";
+      const fragment = "#share=1." + deflateSync(Buffer.from(lists, "utf8"), { level: 9 }).toString("base64url");
+      await page.evaluate((f) => (location.hash = f), fragment);
+      await waitFor(page, "the import question", (els) => els.find((e) => e.text === "Add 1 dare and 1 truth to your lists?"));
+      await thumbSized(page, "the import question");
+      await uprightShot(page, "import");
       await tapButton(page, "NO");
     } finally {
       await context.close();
