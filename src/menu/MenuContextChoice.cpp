@@ -84,6 +84,8 @@ void MainMenu::ContextChoiceSpriteRectPositionAndSize() {
     gui::Rect r = column.Row(row);
     // Room for the mark on its left.
     addOursBtnRect = {r.x + 0.75f * row, r.y, r.width - 0.75f * row, r.height};
+    // Back is alone in the bottom row here: as wide as a pack's button, for its longer words.
+    backBtnRect.width = std::max(backBtnRect.width, PORTRAIT_BUTTON_SHARE * r.width);
   }
   // On a touch screen each button takes a thumb.
   for (gui::Rect& rect : packBtnRect) rect = ThumbRect(rect);

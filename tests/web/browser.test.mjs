@@ -912,7 +912,8 @@ describe("a phone held upright", { concurrency: true }, () => {
       await tapButton(page, "Undo");
       await waitFor(page, "the dare back", button("1) Sing a song upright"));
       await tapButton(page, "Share");
-      await waitFor(page, "the share screen", button("Send link"));
+      // Its buttons laid out from the frame after the tap.
+      await waitFor(page, "the share screen", (els) => els.find((e) => e.kind === "button" && e.text === "Send link" && e.rect[2] > 0));
       await thumbSized(page, "the share screen");
       await uprightShot(page, "share");
       await tapButton(page, "Close");
