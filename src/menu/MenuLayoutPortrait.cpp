@@ -75,7 +75,9 @@ void MainMenu::MainMenuPortraitRects() {
 void MainMenu::MenuButtonsPortraitRects() {
   Size s = ScreenSize();
   Column column = ScreenColumn(s, 0.02f * s.h);
-  gameMenuLabelRect = column.Row(0.05f * s.h, PLATE_WIDTH * s.w);
+  // The number of people, as wide as the column and room for two lines above the grid: the
+  // label wraps where a language's words are long.
+  gameMenuLabelRect = column.Row(AVATAR_TOP * s.h - 0.025f * s.h);
   warningNoCustomSentencesLabelRect = {gameMenuLabelRect.x, gameMenuLabelRect.y, gameMenuLabelRect.width, 0.3f * s.h};
 
   // The context choice: one plate a row, below the label's room.
