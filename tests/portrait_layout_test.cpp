@@ -330,8 +330,8 @@ TEST_P(PortraitLayout, TurningThePhoneWithTheNamesWindowOpenKeepsWhatWasTyped) {
 }
 
 // On a touch screen held sideways, and with the keyboard up (the screen shrunk to the part it
-// leaves), the names window and the credits: nothing over another, every row a thumb's. Where the
-// twelve rows do not fit, Enter walks them a page at a time and every name reaches the store.
+// leaves), the names window: nothing over another, every row a thumb's. Where the twelve rows do
+// not fit, Enter walks them a page at a time and every name reaches the store.
 class TightPhone : public PortraitLayout {};
 
 TEST_P(TightPhone, TheNamesWindowKeepsThumbRowsApartAndWalksThemByEnter) {

@@ -259,10 +259,8 @@ void MainMenu::ImportSpriteRectPositionAndSize() {
   importWindowRect = deleteSentenceWindowRect;
   importBoxRect = deleteSentenceBoxRect;
   importLabelRect = deleteSentenceLabelRect;
-  importOkBtnRect = deleteSentenceOkBtnRect;
-  importNoBtnRect = deleteSentenceNoBtnRect;
-  importOkBtnRect = ThumbRect(importOkBtnRect);
-  importNoBtnRect = ThumbRect(importNoBtnRect);
+  importOkBtnRect = ThumbRect(deleteSentenceOkBtnRect);
+  importNoBtnRect = ThumbRect(deleteSentenceNoBtnRect);
   if (!importAsks) {
     // One OK, where NO stands in a question.
     importOkBtnRect = importNoBtnRect;
