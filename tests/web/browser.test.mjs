@@ -4,13 +4,15 @@
 //
 //   tools/web --build-only && (cd tests/web && npm ci && npm test)
 // VORTELLO_WEB_DIR names another built page; VORTELLO_SCREENSHOTS a folder for the phone's
-// screenshots (docs/ for the README).
+// screenshots (docs/ for the README); VORTELLO_DESKTOP the desktop's game, which reads the links
+// the page makes (build/vortello by default).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { accessSync, cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { execFileSync } from "node:child_process";
 import { deflateSync, inflateSync } from "node:zlib";
 import jsQR from "jsqr";
 import { serve } from "../../web/serve.mjs";
@@ -337,8 +339,9 @@ describe("the editor", () => {
   });
 });
 
-describe("lists shared by link", () => {
-  // Sixty sentences in the game's three languages, with emoji and right-to-left scripts.
+// Sixty sentences in the game's three languages, with emoji and right-to-left scripts, and the
+// text that carries them.
+const SIXTY = (() => {
   const templates = [
     (n) => `Canta ${n} secondi della tua canzone preferita 🎤`,
     (n) => `Imite un animal pendant ${n} secondes !`,
@@ -350,7 +353,32 @@ describe("lists shared by link", () => {
   const truths = Array.from({ length: 20 }, (_, i) =>
     [`Qual è il tuo ricordo numero ${i + 1}?`, `Quel est ton secret n° ${i + 1} ?`, `מה החלום ה-${i + 1} שלך? 🌙`][i % 3]);
   const text = `Dares\n${dares.map((d) => d + "\n").join("")}\nTruths\n${truths.map((t) => t + "\n").join("")}`;
-  const fragment = "#share=1." + deflateSync(Buffer.from(text, "utf8"), { level: 9 }).toString("base64url");
+  return { dares, truths, text };
+})();
+// Packed as the desktop packs it, with zlib.
+const DESKTOP_FRAGMENT = "#share=1." + deflateSync(Buffer.from(SIXTY.text, "utf8"), { level: 9 }).toString("base64url");
+
+// The desktop's reader: the headless game (ctest names it; else build/vortello) handed `link`
+// as a link it was opened with, then YES tapped. The question it asked and the lists it stored.
+const DESKTOP_GAME = process.env.VORTELLO_DESKTOP || join(ROOT, "build/vortello");
+function desktopImport(link) {
+  const run = (lines) =>
+    execFileSync(DESKTOP_GAME, ["--headless", "--scene", "Main Menu", "--script", "-"], { input: lines.join("\n") + "\n", encoding: "utf8" })
+      .split("\n").filter(Boolean).map((line) => JSON.parse(line));
+  const opened = ["frames 2", `share ${link}`, "frames 2"];
+  const drawn = run([...opened, "dump"]);
+  const question = drawn.find((e) => e.kind === "label" && e.window !== null);
+  const yes = drawn.find((e) => e.kind === "button" && e.text === "YES");
+  if (!yes) return { question: question && question.text };
+  const [x, y, w, h] = yes.rect;
+  const prefs = run([...opened, `tap ${x + w / 2} ${y + h / 2}`, "frames 2", "prefs"]);
+  const stored = (key) => (prefs.find((p) => p.key === key) || {}).value;
+  return { question: question.text, dares: stored("Dares"), truths: stored("Thruts") };
+}
+
+describe("lists shared by link", () => {
+  const { dares, truths } = SIXTY;
+  const fragment = DESKTOP_FRAGMENT;
 
   test("a fresh profile adds them once, in order, after its own, and refuses a damaged link", async () => {
     const { context, page } = await open(PHONE);
@@ -391,11 +419,9 @@ describe("lists shared by link", () => {
 });
 
 describe("lists shared from the page", () => {
-  test("its QR code, read from the canvas, is the page's link with the lists; Export downloads them", async () => {
+  test("its QR code, read from the canvas, is a compressed link the desktop reads; Export downloads them", async () => {
     const { context, page } = await open(DESKTOP);
-    const dares = ["Canta una canzone 🎤", "Imite un chat !", "اقرأ رسالة بصوت عالٍ"];
-    const truths = ["Quel est ton secret ?", "מה החלום שלך?"];
-    const text = `Dares\n${dares.map((d) => d + "\n").join("")}\nTruths\n${truths.map((t) => t + "\n").join("")}`;
+    const { dares, truths, text } = SIXTY;
     try {
       await page.goto(server.url + QUICK_VIDEO);
       await loaded(page);
@@ -416,7 +442,9 @@ describe("lists shared from the page", () => {
       assert.equal(readFileSync(await download.path(), "utf8"), text);
 
       await tapButton(page, "Share");
-      await waitFor(page, "the share screen", (els) => els.find((e) => e.text === "This link carries 3 dares and 2 truths."));
+      await waitFor(page, "the share screen with its code", (els) =>
+        els.some((e) => e.text === "This link carries 40 dares and 20 truths.") &&
+        els.some((e) => e.text === "Scan this code with another phone to take your lists there."));
       const pixels = await page.evaluate(() => {
         const canvas = document.querySelector("canvas");
         const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
@@ -428,6 +456,15 @@ describe("lists shared from the page", () => {
       assert.ok(code.data.startsWith(address + "#share=1."), code.data);
       const packed = Buffer.from(code.data.slice((address + "#share=1.").length), "base64url");
       assert.equal(inflateSync(packed).toString("utf8"), text);
+      // Compressed as the desktop's: uncompressed, the link would be a third longer than its text.
+      const fragment = code.data.slice(address.length);
+      report(`the sixty sentences' link: ${fragment.length} characters of fragment from the page, ` +
+        `${DESKTOP_FRAGMENT.length} from the desktop, ${Buffer.byteLength(text)} bytes of text`);
+      assert.ok(fragment.length <= 1.1 * DESKTOP_FRAGMENT.length, `${fragment.length} characters`);
+      const desktop = desktopImport(code.data);
+      assert.equal(desktop.question, "Add 40 dares and 20 truths to your lists?");
+      assert.equal(desktop.dares, dares.join("|"));
+      assert.equal(desktop.truths, truths.join("|"));
 
       // The exported file, picked on another phone, asks and adds.
       const other = await open(DESKTOP);
@@ -445,6 +482,7 @@ describe("lists shared from the page", () => {
         await chooser.setFiles({ name: "lists.txt", mimeType: "text/plain", buffer: Buffer.from(text, "utf8") });
         await tapButton(other.page, "YES");
         await waitFor(other.page, "the imported dares", button(`3) ${dares[2]}`));
+        assert.equal(await other.page.evaluate(() => localStorage.getItem("vortello/Dares")), "s" + dares.join("|"));
         assert.equal(await other.page.evaluate(() => localStorage.getItem("vortello/Thruts")), "s" + truths.join("|"));
       } finally {
         await other.context.close();
