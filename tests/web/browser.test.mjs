@@ -50,10 +50,11 @@ after(async () => {
   await server?.close();
 });
 
-// A fresh browser profile of this shape: empty local storage, no service worker yet.
-async function open(shape) {
+// A fresh browser profile of this shape: empty local storage, no service worker yet. `more`:
+// further options of the profile.
+async function open(shape, more = {}) {
   const { name, ...options } = shape;
-  const context = await browser.newContext({ ...options, locale: "en-US" });
+  const context = await browser.newContext({ ...options, locale: "en-US", ...more });
   const page = await context.newPage();
   page.on("pageerror", (e) => console.log(`page error (${name}): ${e.message}`));
   page.shape = shape;
@@ -466,9 +467,11 @@ describe("lists shared from the page", () => {
       assert.equal(desktop.dares, dares.join("|"));
       assert.equal(desktop.truths, truths.join("|"));
 
-      // The exported file, picked on another phone, asks and adds.
-      const other = await open(DESKTOP);
+      // The exported file, picked on another phone, asks and adds; that phone's QR encoder never
+      // arrives (no service worker brings it from the offline cache).
+      const other = await open(DESKTOP, { serviceWorkers: "block" });
       try {
+        await other.page.route(/\/qrcode\.[0-9a-f]{12}\.js$/, (route) => route.abort());
         await other.page.goto(server.url + QUICK_VIDEO);
         await loaded(other.page);
         await waitScene(other.page, "Main Menu");
@@ -484,6 +487,10 @@ describe("lists shared from the page", () => {
         await waitFor(other.page, "the imported dares", button(`3) ${dares[2]}`));
         assert.equal(await other.page.evaluate(() => localStorage.getItem("vortello/Dares")), "s" + dares.join("|"));
         assert.equal(await other.page.evaluate(() => localStorage.getItem("vortello/Thruts")), "s" + truths.join("|"));
+        // Without its encoder the share screen says so, and the link still goes.
+        await tapButton(other.page, "Share");
+        await waitFor(other.page, "the share screen without a code", (els) =>
+          els.some((e) => e.text === "No QR code this time: Send link still carries all of your lists.") && button("Send link")(els));
       } finally {
         await other.context.close();
       }
@@ -586,6 +593,8 @@ describe("a phone's first visit on slow 4G", () => {
       assert.deepEqual(twice, [], "no file fetched twice");
       assert.ok(visit.firstVisitBytes <= 1.1 * visit.distinctBytes);
       assert.ok(visit.beforeFrame <= 700 * 1024, `${visit.beforeFrame} bytes before the first frame`);
+      // The share screen's QR encoder comes when that screen first needs it (kept offline below).
+      assert.equal(await page.evaluate(() => typeof qrcode), "undefined", "the QR encoder loaded with the page");
       const kept = await page.evaluate(async () => {
         const names = await caches.keys();
         return { names, files: names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0 };
