@@ -27,6 +27,13 @@ class MenuShare : public MenuWorld {
     QueueShared(text);
     Frames(2);
   }
+  // The title menu over a store that holds these dares.
+  void TitleMenuWith(const char* dares) {
+    Installed();
+    GameSettings::SaveDares(dares);
+    Open("Main Menu");
+    Frames(1);
+  }
   void DeleteRow(const std::string& row) {
     TapButton(row);
     Frames(1);
@@ -184,10 +191,7 @@ TEST_F(MenuShare, ExportWritesTheListsAndSaysWhere) {
 }
 
 TEST_F(MenuShare, ASharedLinkAsksFirstAndAddsOnlyWhatIsNew) {
-  Installed();
-  GameSettings::SaveDares("Mine|Sing");
-  Open("Main Menu");
-  Frames(1);
+  TitleMenuWith("Mine|Sing");
   std::string link = ShareFormat::Link("https://elsewhere.example/", Lists({"Sing", "Dance", "Jump"}, {"Why?"}));
   Share(link);
   ASSERT_TRUE(Menu().showImportWindow);
@@ -215,10 +219,7 @@ TEST_F(MenuShare, ASharedLinkAsksFirstAndAddsOnlyWhatIsNew) {
 // A link arrives whenever the page has unpacked it: a tap of the same frame was meant for what
 // the screen showed before, never for the question the link opens.
 TEST_F(MenuShare, ALinkWaitsForTheOpenQuestionsAnswerAndForAFrameWithoutATap) {
-  Installed();
-  GameSettings::SaveDares("Mine");
-  Open("Main Menu");
-  Frames(1);
+  TitleMenuWith("Mine");
   std::string link = ShareFormat::Link("https://x.example/", Lists({"Sing"}, {"Why?"}));
   Share(link);
   gui::Rect yes = Shown(ElementKind::Button, "YES").rect;
@@ -246,10 +247,7 @@ TEST_F(MenuShare, ALinkWaitsForTheOpenQuestionsAnswerAndForAFrameWithoutATap) {
 }
 
 TEST_F(MenuShare, ADamagedLinkOrFileSaysSoAndChangesNothing) {
-  Installed();
-  GameSettings::SaveDares("Mine");
-  Open("Main Menu");
-  Frames(1);
+  TitleMenuWith("Mine");
   std::string link = ShareFormat::Link("https://x.example/", Lists({"Sing"}, {"Why?"}));
   world->SetSystemLanguage("fr");
   Share(link.substr(0, link.size() - 5));

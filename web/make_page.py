@@ -197,7 +197,7 @@ def main(source_dir, build_assets, program_dir, output):
         "pictures": pictures,
         "sounds": sounds,
         "fonts": fonts,
-        "qrEncoder": {"url": put("qrcode.js", encoder), "bytes": len(encoder)},
+        "qrEncoder": {"url": put("qrcode.js", encoder)},
     }
     for icon in sorted((web / "icons").glob("*.png")):
         put(f"icons/{icon.name}", icon.read_bytes(), False)

@@ -57,9 +57,8 @@ constexpr ShareTexts SHARE_FR = {
     .linkNotSentLabel = "Impossible d'envoyer le lien d'ici" NBSP ": faites scanner le code.",
     .importBtnLabel = "Importer",
     .makingCodeLabel = "Préparation du code…",
-    .noCodeLabel = "Pas de code QR cette fois-ci" NBSP ": «" NBSP "Envoyer le lien" NBSP
-                   "» emporte quand même toutes "
-                   "vos listes.",
+    .noCodeLabel =
+        "Pas de code QR cette fois-ci" NBSP ": «" NBSP "Envoyer le lien" NBSP "» emporte quand même toutes vos listes.",
 };
 
 constexpr ShareTexts SHARE_EN = {
