@@ -2,6 +2,8 @@
 // backend: the open tab and the delete question's looks, Undo, the share screen, Export, and
 // the import question on a shared link or file.
 
+#include <zlib.h>
+
 #include "MenuWorld.h"
 #include "data/BuildSettings.h"
 #include "data/CustomList.h"
@@ -14,12 +16,23 @@ namespace {
 
 class MenuShare : public MenuWorld {
  protected:
-  void Share(const std::string& text) {
+  // Hands `text` to the game in the next frame, with what else comes in it.
+  void QueueShared(const std::string& text) {
     platform::InputEvent event;
     event.type = platform::InputType::Shared;
     event.text = text;
     world->QueueEvent(event);
+  }
+  void Share(const std::string& text) {
+    QueueShared(text);
     Frames(2);
+  }
+  // The title menu over a store that holds these dares.
+  void TitleMenuWith(const char* dares) {
+    Installed();
+    GameSettings::SaveDares(dares);
+    Open("Main Menu");
+    Frames(1);
   }
   void DeleteRow(const std::string& row) {
     TapButton(row);
@@ -122,6 +135,51 @@ TEST_F(MenuShare, TheShareScreenShowsTheLinksCodeOrSaysItIsTooBig) {
   EXPECT_EQ(ShareFormat::Read(Menu().shareLink).lists.dares, many);
 }
 
+// As on the web page: the browser packs the link, and the QR encoder arrives when first needed.
+TEST_F(MenuShare, TheCodeWaitsForTheDevicesPackedLinkAndItsEncoder) {
+  world->DevicePacksShareLinks(true);
+  world->SetQrReady(false);
+  EditorOn("Sing|Dance", "Why?");
+  SharedLists lists = Lists({"Sing", "Dance"}, {"Why?"});
+  TapButton("Share");
+  Frames(2);
+  EXPECT_EQ(world->PackingText(), ShareFormat::Text(lists));
+  Shown(ElementKind::Label, "Making the code…");
+  Shown(ElementKind::Label, "This link carries 2 dares and 1 truth.");
+  EXPECT_FALSE(Drawn(ElementKind::Button, "Send link"));
+
+  std::string text = world->PackingText();
+  uLongf size = compressBound(static_cast<uLong>(text.size()));
+  std::string packed(size, '\0');
+  ASSERT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+                     static_cast<uLong>(text.size())),
+            Z_OK);
+  packed.resize(size);
+  world->FinishPacking(packed);
+  Frames(2);
+  EXPECT_EQ(Menu().shareLink, ShareFormat::PackedLink(build_settings::SHARE_PAGE, packed));
+  // The link goes out already; the code waits for its encoder.
+  Shown(ElementKind::Label, "Making the code…");
+  TapButton("Send link");
+  Frames(2);
+  EXPECT_EQ(world->Clipboard(), Menu().shareLink);
+  world->SetQrReady(true);
+  Frames(2);
+  EXPECT_GT(Menu().shareQr.size, 20);
+  Shown(ElementKind::Label, ShareTextsFor(Language::English).scanLabel);
+  EXPECT_EQ(ShareFormat::Read(Menu().shareLink).lists.dares, lists.dares);
+
+  // A device that failed to pack: the link carries the text uncompressed, in the same format.
+  TapButton("Close");
+  Frames(2);
+  TapButton("Share");
+  Frames(2);
+  world->FinishPacking("");
+  Frames(2);
+  EXPECT_EQ(Menu().shareLink, ShareFormat::StoredLink(build_settings::SHARE_PAGE, lists));
+  EXPECT_GT(Menu().shareQr.size, 20);
+}
+
 TEST_F(MenuShare, ExportWritesTheListsAndSaysWhere) {
   EditorOn("Sing|Dance", "Why?");
   TapButton("Export");
@@ -133,10 +191,7 @@ TEST_F(MenuShare, ExportWritesTheListsAndSaysWhere) {
 }
 
 TEST_F(MenuShare, ASharedLinkAsksFirstAndAddsOnlyWhatIsNew) {
-  Installed();
-  GameSettings::SaveDares("Mine|Sing");
-  Open("Main Menu");
-  Frames(1);
+  TitleMenuWith("Mine|Sing");
   std::string link = ShareFormat::Link("https://elsewhere.example/", Lists({"Sing", "Dance", "Jump"}, {"Why?"}));
   Share(link);
   ASSERT_TRUE(Menu().showImportWindow);
@@ -161,11 +216,38 @@ TEST_F(MenuShare, ASharedLinkAsksFirstAndAddsOnlyWhatIsNew) {
   EXPECT_EQ(GameSettings::LoadDares(), "Mine|Sing|Dance|Jump");
 }
 
-TEST_F(MenuShare, ADamagedLinkOrFileSaysSoAndChangesNothing) {
-  Installed();
-  GameSettings::SaveDares("Mine");
-  Open("Main Menu");
+// A link arrives whenever the page has unpacked it: a tap of the same frame was meant for what
+// the screen showed before, never for the question the link opens.
+TEST_F(MenuShare, ALinkWaitsForTheOpenQuestionsAnswerAndForAFrameWithoutATap) {
+  TitleMenuWith("Mine");
+  std::string link = ShareFormat::Link("https://x.example/", Lists({"Sing"}, {"Why?"}));
+  Share(link);
+  gui::Rect yes = Shown(ElementKind::Button, "YES").rect;
+  TapButton("NO");
+  Frames(2);
+  ASSERT_FALSE(Menu().showImportWindow);
+
+  // The link comes with a tap where its question's YES stands: the question opens, unanswered.
+  QueueShared(link);
+  Tap(yes);
   Frames(1);
+  Shown(ElementKind::Label, "Add 1 dare and 1 truth to your lists?");
+  EXPECT_EQ(GameSettings::LoadDares(), "Mine");
+
+  // A cut link comes with the tap on NO: NO answers the question, then the refusal shows.
+  QueueShared(link.substr(0, link.size() - 5));
+  TapButton("NO");
+  Frames(1);
+  Shown(ElementKind::Label, "This link or file is incomplete: part of it is missing. Nothing was added.");
+  TapButton("OK");
+  Frames(2);
+  EXPECT_FALSE(Menu().showImportWindow);
+  EXPECT_EQ(GameSettings::LoadDares(), "Mine");
+  EXPECT_EQ(GameSettings::LoadTruths(), "");
+}
+
+TEST_F(MenuShare, ADamagedLinkOrFileSaysSoAndChangesNothing) {
+  TitleMenuWith("Mine");
   std::string link = ShareFormat::Link("https://x.example/", Lists({"Sing"}, {"Why?"}));
   world->SetSystemLanguage("fr");
   Share(link.substr(0, link.size() - 5));

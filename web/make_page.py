@@ -46,8 +46,9 @@ TYPED_RANGES = [(0x20, 0x7E), (0xA0, 0x24F), (0x370, 0x3FF), (0x400, 0x4FF), (0x
 COMPRESSED = {".html", ".js", ".css", ".json", ".wasm", ".webmanifest", ".svg", ".txt", ".copyright"}
 
 
-# The QR encoder the share screen draws from: npm's qrcode-generator, from tests/web's lockfile,
-# put before page.js in the same file (it defines the global `qrcode`).
+# The QR encoder the share screen draws from: npm's qrcode-generator, from tests/web's lockfile, a
+# file of its own that the page loads when the share screen first needs it (it defines the global
+# `qrcode`), never before the first frame.
 QR_ENCODER = "tests/web/node_modules/qrcode-generator/dist/qrcode.js"
 
 
@@ -189,18 +190,19 @@ def main(source_dir, build_assets, program_dir, output):
 
     wasm = (program_dir / "vortello.wasm").read_bytes()
     program = (program_dir / "vortello.js").read_bytes()
-    page_script = qr_encoder(source_dir) + (web / "page.js").read_bytes()
+    encoder = qr_encoder(source_dir)
     loads = {
         "wasm": {"url": put("vortello.wasm", wasm), "bytes": len(wasm)},
         "program": {"url": put("vortello.js", program), "bytes": len(program)},
         "pictures": pictures,
         "sounds": sounds,
         "fonts": fonts,
+        "qrEncoder": {"url": put("qrcode.js", encoder)},
     }
     for icon in sorted((web / "icons").glob("*.png")):
         put(f"icons/{icon.name}", icon.read_bytes(), False)
     put("manifest.webmanifest", (web / "manifest.webmanifest").read_bytes(), False)
-    script_url = put("page.js", page_script)
+    script_url = put("page.js", (web / "page.js").read_bytes())
 
     # The version names the build: every file's name and content.
     version = digest("\n".join(f"{p}={digest(d)}" for p, d in sorted(files.items())).encode())[:16]

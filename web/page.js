@@ -742,6 +742,10 @@
     return params.get("lang") || navigator.language || (navigator.languages && navigator.languages[0]) || "";
   }
 
+  // The share screen's QR encoder (null, "loading", "here" or "failed") and its link's packing.
+  let qrEncoder = null;
+  let sharePacking = null;
+
   // --- The backend's functions -------------------------------------------------------------------
 
   window.vortelloPage = {
@@ -880,8 +884,31 @@
     },
 
     language,
-    // The QR code of a share link (its modules row by row, "1" dark), from the encoder bundled
-    // before this script; null when the text fits no code.
+    // The QR encoder (npm's qrcode-generator, a file of the page's own) comes when the share
+    // screen first asks for it, not before the first frame: true once it is here, or once it
+    // failed to arrive (that screen then draws no code; the next one tries again).
+    qrReady() {
+      if (typeof qrcode === "function") return true;
+      if (qrEncoder === "failed") {
+        qrEncoder = null;
+        return true;
+      }
+      if (qrEncoder === null) {
+        qrEncoder = "loading";
+        const script = document.createElement("script");
+        script.src = LOADS.qrEncoder.url;
+        script.addEventListener("load", () => (qrEncoder = typeof qrcode === "function" ? "here" : "failed"));
+        script.addEventListener("error", () => {
+          log(true, "The QR encoder did not arrive (" + LOADS.qrEncoder.url + "); the share screen shows no code");
+          qrEncoder = "failed";
+          script.remove();
+        });
+        document.head.appendChild(script);
+      }
+      return false;
+    },
+    // The QR code of a share link (its modules row by row, "1" dark); null when the text fits no
+    // code or the encoder is not here.
     qrCode(text) {
       try {
         const code = qrcode(0, "L");
@@ -895,6 +922,27 @@
         return null;
       }
     },
+    // A share link's text (UTF-8 bytes) packed in the zlib format by the browser, as the desktop
+    // packs it with zlib: the web game has none. Asynchronous: packedLength() is -1 until the
+    // bytes are here (takePacked), -2 when it failed. A new one replaces the one before. False
+    // where the browser cannot compress: the game then packs the link uncompressed.
+    packLink(bytes) {
+      if (typeof CompressionStream !== "function") return false;
+      const job = { packed: null, failed: false };
+      sharePacking = job;
+      new Response(new Blob([bytes]).stream().pipeThrough(new CompressionStream("deflate")))
+        .arrayBuffer()
+        .then(
+          (packed) => (job.packed = new Uint8Array(packed)),
+          (e) => {
+            log(true, "The share link could not be compressed (" + e.message + "); it goes uncompressed");
+            job.failed = true;
+          }
+        );
+      return true;
+    },
+    packedLength: () => (!sharePacking || sharePacking.failed ? -2 : sharePacking.packed ? sharePacking.packed.length : -1),
+    takePacked: () => sharePacking.packed,
     // An exported list: a download of a UTF-8 text file.
     download(name, text) {
       try {

@@ -29,6 +29,8 @@ constexpr ShareTexts SHARE_IT = {
     .linkCopiedLabel = "Link copiato: incollalo in un messaggio.",
     .linkNotSentLabel = "Impossibile inviare il link da qui: fai inquadrare il codice.",
     .importBtnLabel = "Importa",
+    .makingCodeLabel = "Preparo il codice…",
+    .noCodeLabel = "Niente codice QR stavolta: «Invia il link» porta comunque tutte le tue liste.",
 };
 
 constexpr ShareTexts SHARE_FR = {
@@ -54,6 +56,9 @@ constexpr ShareTexts SHARE_FR = {
     .linkCopiedLabel = "Lien copié" NBSP ": collez-le dans un message.",
     .linkNotSentLabel = "Impossible d'envoyer le lien d'ici" NBSP ": faites scanner le code.",
     .importBtnLabel = "Importer",
+    .makingCodeLabel = "Préparation du code…",
+    .noCodeLabel =
+        "Pas de code QR cette fois-ci" NBSP ": «" NBSP "Envoyer le lien" NBSP "» emporte quand même toutes vos listes.",
 };
 
 constexpr ShareTexts SHARE_EN = {
@@ -79,6 +84,8 @@ constexpr ShareTexts SHARE_EN = {
     .linkCopiedLabel = "Link copied: paste it into a message.",
     .linkNotSentLabel = "The link cannot be sent from here: have the code scanned instead.",
     .importBtnLabel = "Import",
+    .makingCodeLabel = "Making the code…",
+    .noCodeLabel = "No QR code this time: Send link still carries all of your lists.",
 };
 
 // The number and its noun, singular for one (and, in French, for zero too).

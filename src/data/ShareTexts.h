@@ -25,7 +25,9 @@ struct ShareTexts {
   std::string_view exportFileName;
   std::string_view sendLinkBtnLabel;  // the share screen: to the share sheet or the clipboard
   std::string_view linkCopiedLabel, linkNotSentLabel;
-  std::string_view importBtnLabel;  // the editor, where the device has a file picker
+  std::string_view importBtnLabel;   // the editor, where the device has a file picker
+  std::string_view makingCodeLabel;  // while the device packs the link or loads its QR encoder
+  std::string_view noCodeLabel;      // in place of a QR code the device could not make
 };
 
 const ShareTexts& ShareTextsFor(Language language);

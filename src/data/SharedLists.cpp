@@ -50,8 +50,9 @@ bool FromBase64Url(std::string_view text, std::string& bytes) {
   return true;
 }
 
-// The web page has no zlib: its links carry the text in stored blocks, a zlib stream without
-// compression that every reader of the format unpacks (longer links, the same format).
+// The web game has no zlib: where its browser cannot compress, its links carry the text in
+// stored blocks, a zlib stream without compression that every reader of the format unpacks
+// (longer links, the same format).
 std::string StoredZlib(std::string_view text) {
   constexpr size_t BLOCK = 65535;
   std::string out = "\x78\x01";
@@ -204,16 +205,17 @@ std::string ShareFormat::Text(const SharedLists& lists) {
 }
 
 std::string ShareFormat::Link(std::string_view page, const SharedLists& lists) {
-  std::string link(page);
-  link += FRAGMENT_PREFIX;
-  link += Base64Url(Deflated(Text(lists)));
-  return link;
+  return PackedLink(page, Deflated(Text(lists)));
 }
 
 std::string ShareFormat::StoredLink(std::string_view page, const SharedLists& lists) {
+  return PackedLink(page, StoredZlib(Text(lists)));
+}
+
+std::string ShareFormat::PackedLink(std::string_view page, std::string_view packed) {
   std::string link(page);
   link += FRAGMENT_PREFIX;
-  link += Base64Url(StoredZlib(Text(lists)));
+  link += Base64Url(packed);
   return link;
 }
 

@@ -41,8 +41,11 @@ class ShareFormat {
   // `page` followed by the fragment carrying Text(lists).
   static std::string Link(std::string_view page, const SharedLists& lists);
   // The same link with the text packed in stored blocks, without compression: what the web
-  // page, which has no zlib, makes.
+  // game, which has no zlib, makes where its browser cannot compress.
   static std::string StoredLink(std::string_view page, const SharedLists& lists);
+  // `page` followed by the fragment carrying `packed`: Text(lists) in the zlib format, as the
+  // device compressed it (the web page's browser).
+  static std::string PackedLink(std::string_view page, std::string_view packed);
   // A link (of any page) with our fragment, or an export file's text.
   static SharedReading Read(std::string_view received);
   // The lists as they are stored now.

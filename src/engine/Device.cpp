@@ -41,6 +41,12 @@ void Device::StartActivityIndicator() { Platform::Backend().StartActivityIndicat
 
 platform::QrModules Device::QrCode(std::string_view text) { return Platform::Backend().QrCode(text); }
 
+bool Device::QrReady() { return Platform::Backend().QrReady(); }
+
+bool Device::StartPackingShareLink(std::string_view text) { return Platform::Backend().StartPackingShareLink(text); }
+
+std::optional<std::string> Device::ShareLinkPacked() { return Platform::Backend().ShareLinkPacked(); }
+
 platform::LinkSent Device::SendLink(std::string_view url) { return Platform::Backend().SendLink(url); }
 
 bool Device::PickSharedFile() { return Platform::Backend().PickSharedFile(); }

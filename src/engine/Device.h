@@ -2,6 +2,7 @@
 // Device services of the engine: the system language, links, quitting, the screen's sleep
 // timeout and the large activity indicator.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,13 @@ class Device {
   static void StartActivityIndicator();
   // The QR code of `text`, as the backend's encoder makes it; size 0 when it does not fit.
   static platform::QrModules QrCode(std::string_view text);
+  // False while the device's QR encoder is still loading (asking starts it).
+  static bool QrReady();
+  // Starts packing a share link's text where the device does it itself (see Backend); false
+  // where the game packs its links itself.
+  static bool StartPackingShareLink(std::string_view text);
+  // Nothing while packing; then the zlib bytes, or "" when the packing failed.
+  static std::optional<std::string> ShareLinkPacked();
   // Hands a share link to the share sheet or the clipboard.
   static platform::LinkSent SendLink(std::string_view url);
   // Opens the file picker for a shared list; false where there is none.

@@ -145,6 +145,7 @@ void MainMenu::OnFrame() {
   if (showInsertSentencesWindow) InsertSentencesSpriteRectPositionAndSize();
   if (showGoToInsertSentencesWindow) GoToInsertSentencesSpriteRectPositionAndSize();
   if (showPlayerNamesWindow) PlayerNamesSpriteRectPositionAndSize();
+  if (showShareWindow) MakeShareCode();
   if (showShareWindow) ShareSpriteRectPositionAndSize();
   if (showImportWindow) ImportSpriteRectPositionAndSize();
   ThumbTargets();

@@ -206,6 +206,8 @@ class MainMenu : public engine::Component {
   void ShareWindow(int id);
   void ImportWindow(int id);
   void ShareSpriteRectPositionAndSize();
+  // The share link and its code once the device has them (see EditorShareButtons).
+  void MakeShareCode();
   void ImportSpriteRectPositionAndSize();
   // The tab styles (the open one pressed in) and the delete question's safe NO and destructive YES.
   void ForgivingStyles();
@@ -222,8 +224,11 @@ class MainMenu : public engine::Component {
   gui::Rect importWindowRect, importBoxRect, importLabelRect, importOkBtnRect, importNoBtnRect;
   bool showShareWindow = false;
   bool showImportWindow = false;
-  std::string shareLink;        // the link the share screen shows
+  std::string shareLink;        // the link the share screen shows; empty while the device packs it
   platform::QrModules shareQr;  // its code; size 0 when the link is too long for one
+  bool shareMaking = false;     // the link or its code is still to come from the device
+  std::string sharePage;        // the page the link opens
+  SharedLists shareLists;       // what the link carries
   size_t shareDares = 0, shareTruths = 0;
   std::string exportStatusLabel;
   std::string shareStatusLabel;  // what became of the link sent from the share screen  // where the last export went,

@@ -5,6 +5,7 @@
 // it follows them on a wide and on a tall screen.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "data/BuildSettings.h"
@@ -33,6 +34,13 @@ constexpr gui::Color SELECTED_TAB_TEXT{1.0f, 0.84f, 0.31f, 1.0f};
 constexpr int QUIET_ZONE = 4;
 
 const ShareTexts& Texts() { return ShareTextsFor(CurrentLanguage()); }
+
+bool PointerPressedOrReleased() {
+  const std::vector<platform::InputEvent>& events = engine::Input::Events();
+  return std::any_of(events.begin(), events.end(), [](const platform::InputEvent& e) {
+    return e.type == platform::InputType::PointerDown || e.type == platform::InputType::PointerUp;
+  });
+}
 
 }  // namespace
 
@@ -80,13 +88,19 @@ void MainMenu::EditorShareButtons() {
   const ShareTexts& t = Texts();
   if (FitButton(shareBtnRect, t.shareBtnLabel, rectButtonStyle) && !showDeleteSentenceWindow) {
     PlayClip(AudioManager::BUTTON_SOUND);
-    SharedLists lists = ShareFormat::Stored();
-    shareDares = lists.dares.size();
-    shareTruths = lists.truths.size();
+    shareLists = ShareFormat::Stored();
+    shareDares = shareLists.dares.size();
+    shareTruths = shareLists.truths.size();
     std::string page = engine::Device::SharePage();
-    shareLink = ShareFormat::Link(page.empty() ? build_settings::SHARE_PAGE : page, lists);
-    shareQr =
-        shareLink.size() <= ShareFormat::MAX_QR_LINK_BYTES ? engine::Device::QrCode(shareLink) : platform::QrModules{};
+    sharePage = page.empty() ? std::string(build_settings::SHARE_PAGE) : page;
+    shareLink.clear();
+    shareQr = {};
+    // The web page's browser compresses the link (asynchronously); elsewhere the game does.
+    if (!engine::Device::StartPackingShareLink(ShareFormat::Text(shareLists))) {
+      shareLink = ShareFormat::Link(sharePage, shareLists);
+    }
+    shareMaking = true;
+    MakeShareCode();
     exportStatusLabel.clear();
     shareStatusLabel.clear();
     showShareWindow = true;
@@ -172,6 +186,24 @@ void MainMenu::ShareSpriteRectPositionAndSize() {
   shareCloseBtnRect = ThumbRect(shareCloseBtnRect);
 }
 
+void MainMenu::MakeShareCode() {
+  // At once where the game packs the link and encodes its code itself; a few frames later where
+  // the device packs it or loads its encoder first (the web page). The screen says so meanwhile.
+  if (!shareMaking) return;
+  if (shareLink.empty()) {
+    std::optional<std::string> packed = engine::Device::ShareLinkPacked();
+    if (!packed) return;
+    // Not compressed: the same format in stored blocks, longer.
+    shareLink =
+        packed->empty() ? ShareFormat::StoredLink(sharePage, shareLists) : ShareFormat::PackedLink(sharePage, *packed);
+  }
+  if (shareLink.size() <= ShareFormat::MAX_QR_LINK_BYTES) {
+    if (!engine::Device::QrReady()) return;
+    shareQr = engine::Device::QrCode(shareLink);
+  }
+  shareMaking = false;
+}
+
 void MainMenu::DrawQrCode(gui::Rect rect, const platform::QrModules& qr) {
   if (qr.size <= 0) return;
   // Whole pixels a module, so that every module is as wide as the next.
@@ -212,11 +244,14 @@ void MainMenu::ShareWindow(int id) {
       FitLabel(shareLabelRect, t.scanLabel, gameLabelStyle);
     } else {
       gui::Box(shareQrRect, "", gameSkin.box);
-      FitLabel(shareLabelRect, t.tooBigLabel, gameLabelStyle);
+      std::string_view why = shareMaking                                         ? t.makingCodeLabel
+                             : shareLink.size() > ShareFormat::MAX_QR_LINK_BYTES ? t.tooBigLabel
+                                                                                 : t.noCodeLabel;
+      FitLabel(shareLabelRect, why, gameLabelStyle);
     }
     FitLabel(shareCountLabelRect, ShareCountLabel(language, shareDares, shareTruths), gameLabelStyle);
     FitLabel(shareStatusLabelRect, shareStatusLabel, gameLabelStyle);
-    if (FitButton(shareSendBtnRect, t.sendLinkBtnLabel, rectButtonStyle)) {
+    if (!shareLink.empty() && FitButton(shareSendBtnRect, t.sendLinkBtnLabel, rectButtonStyle)) {
       PlayClip(AudioManager::BUTTON_SOUND);
       switch (engine::Device::SendLink(shareLink)) {
         case platform::LinkSent::ShareSheet: shareStatusLabel.clear(); break;
@@ -234,6 +269,10 @@ void MainMenu::ShareWindow(int id) {
 // --- The import question ----------------------------------------------------------------------------
 
 void MainMenu::TakeShared() {
+  // What comes while a question is open waits for its answer; what comes with a tap or the back
+  // key waits a frame. Else that tap, meant for what the screen showed, would answer the new
+  // question unseen (a page's link arrives at any moment, packed or not).
+  if (showImportWindow || engine::Input::BackReleased() || PointerPressedOrReleased()) return;
   std::optional<std::string> shared = engine::Input::TakeShared();
   if (!shared) return;
   Language language = CurrentLanguage();

@@ -5,6 +5,7 @@
 //
 // Sections: frame and screen; resources and text metrics; sound; device services; log and store.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,21 @@ class Backend {
     (void)text;
     return {};
   }
+  // Whether QrCode answers now. Where the encoder is loaded when first needed (the web page),
+  // false until it has arrived; asking starts its loading. True again once it failed to load,
+  // for QrCode to give no code.
+  virtual bool QrReady() { return true; }
+  // Where the device compresses a share link's text itself (the web page: the game has no zlib
+  // there, the browser compresses asynchronously), starts packing `text` in the zlib format and
+  // returns true; ShareLinkPacked() gives the bytes once ready. A new start replaces the one
+  // before. False where the game packs its links itself.
+  virtual bool StartPackingShareLink(std::string_view text) {
+    (void)text;
+    return false;
+  }
+  // Nothing while the packing goes on; then its bytes, or "" when it failed (a zlib stream is
+  // never empty).
+  virtual std::optional<std::string> ShareLinkPacked() { return std::string(); }
   // Writes `content` as the file `fileName` (a plain name, never a path) where the user keeps
   // documents. The file's full path, or "" when it could not be written.
   virtual std::string ExportFile(std::string_view fileName, std::string_view content) {

@@ -4,13 +4,15 @@
 //
 //   tools/web --build-only && (cd tests/web && npm ci && npm test)
 // VORTELLO_WEB_DIR names another built page; VORTELLO_SCREENSHOTS a folder for the phone's
-// screenshots (docs/ for the README).
+// screenshots (docs/ for the README); VORTELLO_DESKTOP the desktop's game, which reads the links
+// the page makes (build/vortello by default).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { accessSync, cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { execFileSync } from "node:child_process";
 import { deflateSync, inflateSync } from "node:zlib";
 import jsQR from "jsqr";
 import { serve } from "../../web/serve.mjs";
@@ -48,10 +50,11 @@ after(async () => {
   await server?.close();
 });
 
-// A fresh browser profile of this shape: empty local storage, no service worker yet.
-async function open(shape) {
+// A fresh browser profile of this shape: empty local storage, no service worker yet. `more`:
+// further options of the profile.
+async function open(shape, more = {}) {
   const { name, ...options } = shape;
-  const context = await browser.newContext({ ...options, locale: "en-US" });
+  const context = await browser.newContext({ ...options, locale: "en-US", ...more });
   const page = await context.newPage();
   page.on("pageerror", (e) => console.log(`page error (${name}): ${e.message}`));
   page.shape = shape;
@@ -337,8 +340,9 @@ describe("the editor", () => {
   });
 });
 
-describe("lists shared by link", () => {
-  // Sixty sentences in the game's three languages, with emoji and right-to-left scripts.
+// Sixty sentences in the game's three languages, with emoji and right-to-left scripts, and the
+// text that carries them.
+const SIXTY = (() => {
   const templates = [
     (n) => `Canta ${n} secondi della tua canzone preferita 🎤`,
     (n) => `Imite un animal pendant ${n} secondes !`,
@@ -350,7 +354,32 @@ describe("lists shared by link", () => {
   const truths = Array.from({ length: 20 }, (_, i) =>
     [`Qual è il tuo ricordo numero ${i + 1}?`, `Quel est ton secret n° ${i + 1} ?`, `מה החלום ה-${i + 1} שלך? 🌙`][i % 3]);
   const text = `Dares\n${dares.map((d) => d + "\n").join("")}\nTruths\n${truths.map((t) => t + "\n").join("")}`;
-  const fragment = "#share=1." + deflateSync(Buffer.from(text, "utf8"), { level: 9 }).toString("base64url");
+  return { dares, truths, text };
+})();
+// Packed as the desktop packs it, with zlib.
+const DESKTOP_FRAGMENT = "#share=1." + deflateSync(Buffer.from(SIXTY.text, "utf8"), { level: 9 }).toString("base64url");
+
+// The desktop's reader: the headless game (ctest names it; else build/vortello) handed `link`
+// as a link it was opened with, then YES tapped. The question it asked and the lists it stored.
+const DESKTOP_GAME = process.env.VORTELLO_DESKTOP || join(ROOT, "build/vortello");
+function desktopImport(link) {
+  const run = (lines) =>
+    execFileSync(DESKTOP_GAME, ["--headless", "--scene", "Main Menu", "--script", "-"], { input: lines.join("\n") + "\n", encoding: "utf8" })
+      .split("\n").filter(Boolean).map((line) => JSON.parse(line));
+  const opened = ["frames 2", `share ${link}`, "frames 2"];
+  const drawn = run([...opened, "dump"]);
+  const question = drawn.find((e) => e.kind === "label" && e.window !== null);
+  const yes = drawn.find((e) => e.kind === "button" && e.text === "YES");
+  if (!yes) return { question: question && question.text };
+  const [x, y, w, h] = yes.rect;
+  const prefs = run([...opened, `tap ${x + w / 2} ${y + h / 2}`, "frames 2", "prefs"]);
+  const stored = (key) => (prefs.find((p) => p.key === key) || {}).value;
+  return { question: question.text, dares: stored("Dares"), truths: stored("Thruts") };
+}
+
+describe("lists shared by link", () => {
+  const { dares, truths } = SIXTY;
+  const fragment = DESKTOP_FRAGMENT;
 
   test("a fresh profile adds them once, in order, after its own, and refuses a damaged link", async () => {
     const { context, page } = await open(PHONE);
@@ -391,11 +420,9 @@ describe("lists shared by link", () => {
 });
 
 describe("lists shared from the page", () => {
-  test("its QR code, read from the canvas, is the page's link with the lists; Export downloads them", async () => {
+  test("its QR code, read from the canvas, is a compressed link the desktop reads; Export downloads them", async () => {
     const { context, page } = await open(DESKTOP);
-    const dares = ["Canta una canzone 🎤", "Imite un chat !", "اقرأ رسالة بصوت عالٍ"];
-    const truths = ["Quel est ton secret ?", "מה החלום שלך?"];
-    const text = `Dares\n${dares.map((d) => d + "\n").join("")}\nTruths\n${truths.map((t) => t + "\n").join("")}`;
+    const { dares, truths, text } = SIXTY;
     try {
       await page.goto(server.url + QUICK_VIDEO);
       await loaded(page);
@@ -416,7 +443,9 @@ describe("lists shared from the page", () => {
       assert.equal(readFileSync(await download.path(), "utf8"), text);
 
       await tapButton(page, "Share");
-      await waitFor(page, "the share screen", (els) => els.find((e) => e.text === "This link carries 3 dares and 2 truths."));
+      await waitFor(page, "the share screen with its code", (els) =>
+        els.some((e) => e.text === "This link carries 40 dares and 20 truths.") &&
+        els.some((e) => e.text === "Scan this code with another phone to take your lists there."));
       const pixels = await page.evaluate(() => {
         const canvas = document.querySelector("canvas");
         const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
@@ -428,10 +457,21 @@ describe("lists shared from the page", () => {
       assert.ok(code.data.startsWith(address + "#share=1."), code.data);
       const packed = Buffer.from(code.data.slice((address + "#share=1.").length), "base64url");
       assert.equal(inflateSync(packed).toString("utf8"), text);
+      // Compressed as the desktop's: uncompressed, the link would be a third longer than its text.
+      const fragment = code.data.slice(address.length);
+      report(`the sixty sentences' link: ${fragment.length} characters of fragment from the page, ` +
+        `${DESKTOP_FRAGMENT.length} from the desktop, ${Buffer.byteLength(text)} bytes of text`);
+      assert.ok(fragment.length <= 1.1 * DESKTOP_FRAGMENT.length, `${fragment.length} characters`);
+      const desktop = desktopImport(code.data);
+      assert.equal(desktop.question, "Add 40 dares and 20 truths to your lists?");
+      assert.equal(desktop.dares, dares.join("|"));
+      assert.equal(desktop.truths, truths.join("|"));
 
-      // The exported file, picked on another phone, asks and adds.
-      const other = await open(DESKTOP);
+      // The exported file, picked on another phone, asks and adds; that phone's QR encoder never
+      // arrives (no service worker brings it from the offline cache).
+      const other = await open(DESKTOP, { serviceWorkers: "block" });
       try {
+        await other.page.route(/\/qrcode\.[0-9a-f]{12}\.js$/, (route) => route.abort());
         await other.page.goto(server.url + QUICK_VIDEO);
         await loaded(other.page);
         await waitScene(other.page, "Main Menu");
@@ -445,7 +485,12 @@ describe("lists shared from the page", () => {
         await chooser.setFiles({ name: "lists.txt", mimeType: "text/plain", buffer: Buffer.from(text, "utf8") });
         await tapButton(other.page, "YES");
         await waitFor(other.page, "the imported dares", button(`3) ${dares[2]}`));
+        assert.equal(await other.page.evaluate(() => localStorage.getItem("vortello/Dares")), "s" + dares.join("|"));
         assert.equal(await other.page.evaluate(() => localStorage.getItem("vortello/Thruts")), "s" + truths.join("|"));
+        // Without its encoder the share screen says so, and the link still goes.
+        await tapButton(other.page, "Share");
+        await waitFor(other.page, "the share screen without a code", (els) =>
+          els.some((e) => e.text === "No QR code this time: Send link still carries all of your lists.") && button("Send link")(els));
       } finally {
         await other.context.close();
       }
@@ -548,6 +593,8 @@ describe("a phone's first visit on slow 4G", () => {
       assert.deepEqual(twice, [], "no file fetched twice");
       assert.ok(visit.firstVisitBytes <= 1.1 * visit.distinctBytes);
       assert.ok(visit.beforeFrame <= 700 * 1024, `${visit.beforeFrame} bytes before the first frame`);
+      // The share screen's QR encoder comes when that screen first needs it (kept offline below).
+      assert.equal(await page.evaluate(() => typeof qrcode), "undefined", "the QR encoder loaded with the page");
       const kept = await page.evaluate(async () => {
         const names = await caches.keys();
         return { names, files: names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0 };

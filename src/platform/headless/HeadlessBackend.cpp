@@ -70,6 +70,13 @@ QrModules HeadlessBackend::QrCode(std::string_view text) {
 #endif
 }
 
+bool HeadlessBackend::StartPackingShareLink(std::string_view text) {
+  if (!devicePacks_) return false;
+  packingText_ = text;
+  packed_.reset();
+  return true;
+}
+
 std::string HeadlessBackend::ExportFile(std::string_view fileName, std::string_view content) {
   exports_.emplace_back(fileName, content);
   return "Documents/" + std::string(fileName);

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   void SetTextInput(bool active) override { textInput_ = active; }
   void SetEnterKeyHint(std::string_view hint) override { enterKeyHint_ = hint; }
   QrModules QrCode(std::string_view text) override;
+  bool QrReady() override { return qrReady_; }
+  // Only once DevicePacksShareLinks(true): then as the web page does, a few frames later.
+  bool StartPackingShareLink(std::string_view text) override;
+  std::optional<std::string> ShareLinkPacked() override { return packed_; }
   // Onto a clipboard of its own (Clipboard()).
   LinkSent SendLink(std::string_view url) override {
     clipboard_ = url;
@@ -70,6 +75,13 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   // A touch screen of this density from the next frame (0: none), as a phone's page reports it.
   void SetTouchDensity(float density) { screen_.touchDensity = density; }
   void QueueEvent(InputEvent event, int framesAhead = 0) override;
+  // A device that packs share links itself, as the web page does: each start waits for
+  // FinishPacking, with the text it was given in PackingText().
+  void DevicePacksShareLinks(bool on) { devicePacks_ = on; }
+  void FinishPacking(std::string packed) { packed_ = std::move(packed); }
+  const std::string& PackingText() const { return packingText_; }
+  // A QR encoder still loading (false), as the web page's first share screen finds it.
+  void SetQrReady(bool ready) { qrReady_ = ready; }
   // Also prints each log line on standard error as it comes.
   void EchoLog(bool echo) { echo_ = echo; }
 
@@ -100,6 +112,10 @@ class HeadlessBackend final : public Backend, public ScriptTarget {
   ScriptRecorder recorder_;
   std::vector<std::pair<std::string, std::string>> exports_;
   std::string clipboard_;
+  bool qrReady_ = true;
+  bool devicePacks_ = false;
+  std::string packingText_;
+  std::optional<std::string> packed_;
   bool quit_ = false;
   bool neverSleep_ = false;
   bool indicatorStarted_ = false;

@@ -62,6 +62,14 @@ EM_JS(int, PageQrCode, (const char* text, char* out, int capacity), {
   stringToUTF8(bits, out, capacity);
   return Math.round(Math.sqrt(bits.length));
 });
+// The page loads its QR encoder when first asked; the browser packs share links.
+EM_JS(int, PageQrReady, (), { return vortelloPage.qrReady() ? 1 : 0; });
+EM_JS(int, PagePackShareLink, (const char* text, int length), {
+  return vortelloPage.packLink(HEAPU8.slice(text, text + length)) ? 1 : 0;
+});
+// The packed bytes' length: -1 while packing, -2 when it failed.
+EM_JS(int, PagePackedLength, (), { return vortelloPage.packedLength(); });
+EM_JS(void, PageTakePacked, (char* out), { HEAPU8.set(vortelloPage.takePacked(), out); });
 EM_JS(int, PageDownload, (const char* name, const char* text), {
   return vortelloPage.download(UTF8ToString(name), UTF8ToString(text)) ? 1 : 0;
 });
@@ -403,6 +411,21 @@ QrModules WebBackend::QrCode(std::string_view text) {
   modules.dark.resize(static_cast<size_t>(size) * static_cast<size_t>(size));
   for (size_t i = 0; i < modules.dark.size(); ++i) modules.dark[i] = bits[i] == '1';
   return modules;
+}
+
+bool WebBackend::QrReady() { return PageQrReady() != 0; }
+
+bool WebBackend::StartPackingShareLink(std::string_view text) {
+  return PagePackShareLink(text.data(), static_cast<int>(text.size())) != 0;
+}
+
+std::optional<std::string> WebBackend::ShareLinkPacked() {
+  int length = PagePackedLength();
+  if (length == -1) return std::nullopt;
+  if (length <= 0) return std::string();
+  std::string packed(static_cast<size_t>(length), '\0');
+  PageTakePacked(packed.data());
+  return packed;
 }
 
 std::string WebBackend::ExportFile(std::string_view fileName, std::string_view content) {

@@ -58,6 +58,9 @@ class WebBackend final : public Backend {
   void SetTextInput(bool active) override;
   void SetEnterKeyHint(std::string_view hint) override;
   QrModules QrCode(std::string_view text) override;
+  bool QrReady() override;
+  bool StartPackingShareLink(std::string_view text) override;
+  std::optional<std::string> ShareLinkPacked() override;
   std::string ExportFile(std::string_view fileName, std::string_view content) override;
   std::string SharePage() override;
   LinkSent SendLink(std::string_view url) override;
