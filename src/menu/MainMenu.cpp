@@ -267,7 +267,7 @@ void MainMenu::ChooseContextMenuButtons() {
     showChooseContextMenuButtons = false;
     showChoosePeopleMenuButtons = true;
   }
-  if (FitButton(backBtnRect, backBtnLabel, rectButtonStyle)) {
+  if (FitButton(backBtnRect, backBtnLabel, BottomRowStyle(backBtnRect, backBtnLabel))) {
     PlayClip(AudioManager::BUTTON_SOUND);
     showChooseContextMenuButtons = false;
   }
@@ -309,19 +309,19 @@ void MainMenu::ChoosePeopleMenuButtons() {
     }
     TileNames();
 
-    if (FitButton(nextBtnRect, startBtnLabel, rectButtonStyle)) {
+    if (FitButton(nextBtnRect, startBtnLabel, BottomRowStyle(nextBtnRect, startBtnLabel))) {
       PlayClip(AudioManager::BUTTON_SOUND);
       StartRoutine(Utility::LoadSceneWithLoadingIndex(GameSettings::GAME_SCENE, 0.0f));
     }
 
-    if (FitButton(playerNamesBtnRect, playerNamesBtnLabel, rectButtonStyle)) {
+    if (FitButton(playerNamesBtnRect, playerNamesBtnLabel, BottomRowStyle(playerNamesBtnRect, playerNamesBtnLabel))) {
       PlayClip(AudioManager::BUTTON_SOUND);
       OpenNamesWindow();
     }
     EveryoneOnceSwitch();
   }
 
-  if (FitButton(backBtnRect, backBtnLabel, rectButtonStyle)) {
+  if (FitButton(backBtnRect, backBtnLabel, BottomRowStyle(backBtnRect, backBtnLabel))) {
     PlayClip(AudioManager::BUTTON_SOUND);
     showChooseContextMenuButtons = true;
     showChoosePeopleMenuButtons = false;

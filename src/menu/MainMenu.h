@@ -252,6 +252,10 @@ class MainMenu : public engine::Component {
   static void FitLabel(gui::Rect rect, std::string_view text, const gui::Style& style, gui::Rect room);
   // `style` on one line, its font made smaller until a line fits the rectangle's height.
   static gui::Style FitOneLine(gui::Rect rect, const gui::Style& style);
+  // Upright, the button style of the choices' bottom row: one line, made smaller until it fits
+  // `rect`'s width, so that a long word does not wrap inside a third of the row. Elsewhere the
+  // button style as it is.
+  gui::Style BottomRowStyle(gui::Rect rect, std::string_view text) const;
 
  private:
   // The portrait layouts, on a screen taller than wide (MenuLayoutPortrait.cpp): each of the

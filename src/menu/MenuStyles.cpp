@@ -109,6 +109,16 @@ void MainMenu::FitLabel(gui::Rect rect, std::string_view text, const gui::Style&
   if (gui::IsRepaint()) gui::Label(rect, text, Fitted(room, text, style));
 }
 
+gui::Style MainMenu::BottomRowStyle(gui::Rect rect, std::string_view text) const {
+  gui::Style style = rectButtonStyle;
+  if (!IsPortrait(engine::Screen::Width(), engine::Screen::Height()) || !gui::IsRepaint()) return style;
+  style.wordWrap = false;
+  style.fontSize = style.fontSize > 0 ? style.fontSize : gui::DEFAULT_FONT_SIZE;
+  int smallest = std::max(MIN_FITTED_FONT_SIZE, ThumbText());
+  while (style.fontSize > smallest && gui::CalcSize(text, style).x > rect.width) --style.fontSize;
+  return style;
+}
+
 gui::Style MainMenu::FitOneLine(gui::Rect rect, const gui::Style& style) {
   gui::Style line = style;
   line.wordWrap = false;
