@@ -424,3 +424,68 @@ TEST_F(SdlRender, AStillScreenIsPresentedOnceAndEachChangeWhenItHappens) {
     EXPECT_EQ(presented(5), fixedStep ? 5 : 1) << "the spinner gone";
   }
 }
+
+// A coming screen's background is read and scaled ahead on an unchanged frame, one picture a
+// frame: its first frame draws the same pixels as a picture read there, without its file.
+TEST_F(SdlRender, AComingBackgroundIsReadAheadOnAnUnchangedFrame) {
+  std::filesystem::create_directories(folder / "Backgrounds");
+  for (const char* name : {"menu", "game"}) {
+    std::filesystem::copy_file(
+        std::filesystem::path(VORTELLO_BUILD_ASSETS_DIR) / "Backgrounds" / (name + std::string(".qoi")),
+        folder / ("Backgrounds/" + std::string(name) + ".qoi"));
+  }
+  auto open = [&] {
+    engine::Platform::Install(nullptr);
+    platform::sdl::SdlOptions options;
+    options.width = 800;
+    options.height = 480;
+    options.vsync = false;
+    options.fixedStep = true;
+    options.assetRoots = {folder.Path().string()};
+    std::string reason;
+    auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+    ASSERT_NE(backend, nullptr) << reason;
+    sdl = backend.get();
+    engine::Platform::Install(std::move(backend));
+  };
+  auto background = [&](const char* name) {
+    platform::DrawCommand draw;
+    draw.op = platform::DrawOp::Image;
+    draw.rect = {0, -15, 800, 510};  // scaled, as a 16:9 background covers the screen
+    draw.texture = sdl->LoadTexture(std::string("Backgrounds/") + name);
+    return draw;
+  };
+  open();
+  sdl->Present({background("menu")});
+  Picture drawnThere(Shot("there.png"));
+
+  open();
+  platform::DrawCommand menu = background("menu"), game = background("game");
+  sdl->Present({});
+  sdl->Present({});
+  sdl->Prepare(menu);
+  sdl->Prepare(game);  // one picture a frame
+  platform::DrawCommand fill;
+  fill.op = platform::DrawOp::Fill;
+  fill.rect = {0, 0, 10, 10};
+  sdl->Present({fill});
+  sdl->Prepare(game);  // the frame changed: no time to spare
+  std::filesystem::remove_all(folder / "Backgrounds");
+
+  size_t lines = sdl->LogLines().size();
+  sdl->Present({menu});
+  EXPECT_EQ(sdl->LogLines().size(), lines) << sdl->LogLines().back().text;
+  Picture drawnAhead(Shot("ahead.png"));
+  ASSERT_TRUE(drawnThere.Loaded() && drawnAhead.Loaded());
+  int differ = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      Rgb a = drawnAhead.At(x, y), b = drawnThere.At(x, y);
+      differ += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  sdl->Present({game});
+  ASSERT_EQ(sdl->LogLines().size(), lines + 1) << "the game's background was not read ahead";
+  EXPECT_NE(sdl->LogLines().back().text.find("Backgrounds/game"), std::string::npos);
+}

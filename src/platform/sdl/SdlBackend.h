@@ -89,6 +89,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void PollEvents(std::vector<InputEvent>& events) override;
   ScreenSize Screen() override;
   void Present(const DrawList& drawList) override;
+  void Prepare(const DrawCommand& command) override;
   void SceneShown() override {
     // The screen loses the spinner even where the scene draws what it drew.
     redraw_ = redraw_ || indicatorShowing_;
@@ -204,6 +205,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   double refreshSeconds_ = 1.0 / 60.0;  // the display's: still frames wait so long at most
   bool inputWakes_ = true;              // waiting for input can end a wait (not in memory)
   bool redraw_ = true;                  // the window lost what it showed (exposed, resized)
+  bool spare_ = false;                  // the last frame was unchanged: time for reading ahead
   long presented_ = 0;
   long frames_ = 0;  // frames drawn: the caches' clock
   DrawList last_;

@@ -62,7 +62,10 @@ size_t SdlBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
 void SdlBackend::Present(const DrawList& drawList) {
   // The spinner turns with the clock alone; scripts draw every frame, as their screenshots and
   // measurements expect.
-  bool still = !clock_.Fixed() && !redraw_ && !indicatorShowing_ && drawList == last_;
+  bool unchanged = drawList == last_;
+  bool still = !clock_.Fixed() && !redraw_ && !indicatorShowing_ && unchanged;
+  // An unchanged frame (not drawn, or in a script drawn as the last) has time to read ahead.
+  spare_ = unchanged && !redraw_;
   if (!still) {
     ++frames_;
     Draw(drawList);
@@ -74,6 +77,32 @@ void SdlBackend::Present(const DrawList& drawList) {
     EvictScaled();
   }
   Pace(!still);
+}
+
+// A picture a coming screen draws, read and scaled now as its drawing would, one a frame and only
+// on an unchanged frame: its first frame then copies it (a background costs 10 to 20 ms to read).
+// Kept while it stays coming; it goes as any copy unused once it no longer comes.
+void SdlBackend::Prepare(const DrawCommand& c) {
+  if (c.op != DrawOp::Image || !c.texture || !c.texture->native || c.rotation != 0.0f) return;
+  auto* picture = static_cast<Picture*>(c.texture->native.get());
+  if (picture->unreadable) return;
+  SDL_Rect whole{0, 0, c.texture->width, c.texture->height};
+  SDL_Rect to = Truncated(c.rect);
+  bool sameSize = to.w == whole.w && to.h == whole.h;
+  if (!scaleOnce_ || to.w <= 0 || to.h <= 0 || sameSize) {
+    if (spare_ && !picture->texture) {
+      spare_ = false;
+      Source(*picture);
+    }
+    return;
+  }
+  auto it = scaled_.find(ScaledKey{picture, 0, 0, whole.w, whole.h, to.w, to.h});
+  if (it != scaled_.end() && !it->second.source.expired()) {
+    it->second.lastUsed = frames_;
+  } else if (spare_) {
+    spare_ = false;
+    Scaled(c.texture->native, whole, to.w, to.h);
+  }
 }
 
 void SdlBackend::Draw(const DrawList& drawList) {
