@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -346,6 +350,11 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
   if (whole && picture->reads == 1 && fullBytes >= DROPPED_SOURCE_BYTES && fullBytes > bytes) {
     SDL_DestroyTexture(picture->texture);
     picture->texture = nullptr;
+#ifdef __GLIBC__
+    // A big picture's pixels go back to the system: the next screen's, read ahead, would
+    // otherwise come on top of them.
+    malloc_trim(0);
+#endif
   }
   return &scaled_.emplace(key, ScaledCopy{native, copy, opaque, bytes, frames_}).first->second;
 }
