@@ -62,6 +62,18 @@ class Picture {
   SDL_Surface* surface_ = nullptr;
 };
 
+// Pixels that differ between two pictures of width x height.
+int Differing(const Picture& one, const Picture& other, int width, int height) {
+  int differ = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Rgb a = one.At(x, y), b = other.At(x, y);
+      differ += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  }
+  return differ;
+}
+
 bool Yellow(Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; }
 
 class SdlRender : public ::testing::Test {
@@ -73,8 +85,8 @@ class SdlRender : public ::testing::Test {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     Open(800, 480);
   }
-  // A fresh desktop backend of that size, installed.
-  void Open(int width, int height, bool fixedStep = true) {
+  // A fresh desktop backend of that size, installed; its pictures from `assetRoots` when given.
+  void Open(int width, int height, bool fixedStep = true, std::vector<std::string> assetRoots = {}) {
     platform::sdl::SdlOptions options;
     options.width = width;
     options.height = height;
@@ -82,6 +94,7 @@ class SdlRender : public ::testing::Test {
     options.fixedStep = fixedStep;
     options.language = "en";
     options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+    if (!assetRoots.empty()) options.assetRoots = std::move(assetRoots);
     std::string reason;
     auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
     ASSERT_NE(backend, nullptr) << reason;
@@ -196,14 +209,7 @@ TEST_F(SdlRender, AResizedScreenIsDrawnAsIfItHadThatSizeFromTheStart) {
   ASSERT_EQ(resized.Height(), 720);
   ASSERT_EQ(fresh.Width(), 1280);
   ASSERT_EQ(fresh.Height(), 720);
-  int differ = 0;
-  for (int y = 0; y < 720; ++y) {
-    for (int x = 0; x < 1280; ++x) {
-      Rgb a = resized.At(x, y), b = fresh.At(x, y);
-      differ += a.r != b.r || a.g != b.g || a.b != b.b;
-    }
-  }
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(Differing(resized, fresh, 1280, 720), 0);
 }
 
 // Texts that change in every frame (a long list scrolled, a counter) do not fill the memory:
@@ -307,14 +313,7 @@ TEST_F(SdlRender, APictureTooBigOrDamagedIsRefusedFromItsHeader) {
         << sdl->LogLines().back().text;
     Picture frame(shot);
     ASSERT_TRUE(frame.Loaded());
-    int differ = 0;
-    for (int y = 0; y < 480; ++y) {
-      for (int x = 0; x < 800; ++x) {
-        Rgb a = frame.At(x, y), b = empty.At(x, y);
-        differ += a.r != b.r || a.g != b.g || a.b != b.b;
-      }
-    }
-    EXPECT_EQ(differ, 0) << "nothing drawn";
+    EXPECT_EQ(Differing(frame, empty, 800, 480), 0) << "nothing drawn";
   }
   EXPECT_LT(PeakResidentKiB() - before, 100 * 1024) << "KiB more at the peak";
 }
@@ -436,17 +435,7 @@ TEST_F(SdlRender, AComingBackgroundIsReadAheadOnAnUnchangedFrame) {
   }
   auto open = [&] {
     engine::Platform::Install(nullptr);
-    platform::sdl::SdlOptions options;
-    options.width = 800;
-    options.height = 480;
-    options.vsync = false;
-    options.fixedStep = true;
-    options.assetRoots = {folder.Path().string()};
-    std::string reason;
-    auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
-    ASSERT_NE(backend, nullptr) << reason;
-    sdl = backend.get();
-    engine::Platform::Install(std::move(backend));
+    Open(800, 480, true, {folder.Path().string()});
   };
   auto background = [&](const char* name) {
     platform::DrawCommand draw;
@@ -477,14 +466,7 @@ TEST_F(SdlRender, AComingBackgroundIsReadAheadOnAnUnchangedFrame) {
   EXPECT_EQ(sdl->LogLines().size(), lines) << sdl->LogLines().back().text;
   Picture drawnAhead(Shot("ahead.png"));
   ASSERT_TRUE(drawnThere.Loaded() && drawnAhead.Loaded());
-  int differ = 0;
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 800; ++x) {
-      Rgb a = drawnAhead.At(x, y), b = drawnThere.At(x, y);
-      differ += a.r != b.r || a.g != b.g || a.b != b.b;
-    }
-  }
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(Differing(drawnAhead, drawnThere, 800, 480), 0);
   sdl->Present({game});
   ASSERT_EQ(sdl->LogLines().size(), lines + 1) << "the game's background was not read ahead";
   EXPECT_NE(sdl->LogLines().back().text.find("Backgrounds/game"), std::string::npos);
