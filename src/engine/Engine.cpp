@@ -200,7 +200,6 @@ void Component::StartRoutine(std::unique_ptr<Routine> routine) {
 
 namespace {
 
-// The scene's background picture, covering the screen at the camera's design size.
 // The background `path` as the camera draws it: covering the screen at its design size.
 platform::DrawCommand Background(const Camera& camera, const std::string& path) {
   platform::DrawCommand command;
