@@ -62,6 +62,18 @@ class Picture {
   SDL_Surface* surface_ = nullptr;
 };
 
+// Pixels that differ between two pictures of width x height.
+int Differing(const Picture& one, const Picture& other, int width, int height) {
+  int differ = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Rgb a = one.At(x, y), b = other.At(x, y);
+      differ += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  }
+  return differ;
+}
+
 bool Yellow(Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; }
 
 class SdlRender : public ::testing::Test {
@@ -73,8 +85,8 @@ class SdlRender : public ::testing::Test {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     Open(800, 480);
   }
-  // A fresh desktop backend of that size, installed.
-  void Open(int width, int height, bool fixedStep = true) {
+  // A fresh desktop backend of that size, installed; its pictures from `assetRoots` when given.
+  void Open(int width, int height, bool fixedStep = true, std::vector<std::string> assetRoots = {}) {
     platform::sdl::SdlOptions options;
     options.width = width;
     options.height = height;
@@ -82,6 +94,7 @@ class SdlRender : public ::testing::Test {
     options.fixedStep = fixedStep;
     options.language = "en";
     options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+    if (!assetRoots.empty()) options.assetRoots = std::move(assetRoots);
     std::string reason;
     auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
     ASSERT_NE(backend, nullptr) << reason;
@@ -196,14 +209,7 @@ TEST_F(SdlRender, AResizedScreenIsDrawnAsIfItHadThatSizeFromTheStart) {
   ASSERT_EQ(resized.Height(), 720);
   ASSERT_EQ(fresh.Width(), 1280);
   ASSERT_EQ(fresh.Height(), 720);
-  int differ = 0;
-  for (int y = 0; y < 720; ++y) {
-    for (int x = 0; x < 1280; ++x) {
-      Rgb a = resized.At(x, y), b = fresh.At(x, y);
-      differ += a.r != b.r || a.g != b.g || a.b != b.b;
-    }
-  }
-  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(Differing(resized, fresh, 1280, 720), 0);
 }
 
 // Texts that change in every frame (a long list scrolled, a counter) do not fill the memory:
@@ -307,14 +313,7 @@ TEST_F(SdlRender, APictureTooBigOrDamagedIsRefusedFromItsHeader) {
         << sdl->LogLines().back().text;
     Picture frame(shot);
     ASSERT_TRUE(frame.Loaded());
-    int differ = 0;
-    for (int y = 0; y < 480; ++y) {
-      for (int x = 0; x < 800; ++x) {
-        Rgb a = frame.At(x, y), b = empty.At(x, y);
-        differ += a.r != b.r || a.g != b.g || a.b != b.b;
-      }
-    }
-    EXPECT_EQ(differ, 0) << "nothing drawn";
+    EXPECT_EQ(Differing(frame, empty, 800, 480), 0) << "nothing drawn";
   }
   EXPECT_LT(PeakResidentKiB() - before, 100 * 1024) << "KiB more at the peak";
 }
@@ -423,4 +422,52 @@ TEST_F(SdlRender, AStillScreenIsPresentedOnceAndEachChangeWhenItHappens) {
     sdl->SceneShown();
     EXPECT_EQ(presented(5), fixedStep ? 5 : 1) << "the spinner gone";
   }
+}
+
+// A coming screen's background is read and scaled ahead on an unchanged frame, one picture a
+// frame: its first frame draws the same pixels as a picture read there, without its file.
+TEST_F(SdlRender, AComingBackgroundIsReadAheadOnAnUnchangedFrame) {
+  std::filesystem::create_directories(folder / "Backgrounds");
+  for (const char* name : {"menu", "game"}) {
+    std::filesystem::copy_file(
+        std::filesystem::path(VORTELLO_BUILD_ASSETS_DIR) / "Backgrounds" / (name + std::string(".qoi")),
+        folder / ("Backgrounds/" + std::string(name) + ".qoi"));
+  }
+  auto open = [&] {
+    engine::Platform::Install(nullptr);
+    Open(800, 480, true, {folder.Path().string()});
+  };
+  auto background = [&](const char* name) {
+    platform::DrawCommand draw;
+    draw.op = platform::DrawOp::Image;
+    draw.rect = {0, -15, 800, 510};  // scaled, as a 16:9 background covers the screen
+    draw.texture = sdl->LoadTexture(std::string("Backgrounds/") + name);
+    return draw;
+  };
+  open();
+  sdl->Present({background("menu")});
+  Picture drawnThere(Shot("there.png"));
+
+  open();
+  platform::DrawCommand menu = background("menu"), game = background("game");
+  sdl->Present({});
+  sdl->Present({});
+  sdl->Prepare(menu);
+  sdl->Prepare(game);  // one picture a frame
+  platform::DrawCommand fill;
+  fill.op = platform::DrawOp::Fill;
+  fill.rect = {0, 0, 10, 10};
+  sdl->Present({fill});
+  sdl->Prepare(game);  // the frame changed: no time to spare
+  std::filesystem::remove_all(folder / "Backgrounds");
+
+  size_t lines = sdl->LogLines().size();
+  sdl->Present({menu});
+  EXPECT_EQ(sdl->LogLines().size(), lines) << sdl->LogLines().back().text;
+  Picture drawnAhead(Shot("ahead.png"));
+  ASSERT_TRUE(drawnThere.Loaded() && drawnAhead.Loaded());
+  EXPECT_EQ(Differing(drawnAhead, drawnThere, 800, 480), 0);
+  sdl->Present({game});
+  ASSERT_EQ(sdl->LogLines().size(), lines + 1) << "the game's background was not read ahead";
+  EXPECT_NE(sdl->LogLines().back().text.find("Backgrounds/game"), std::string::npos);
 }

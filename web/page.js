@@ -309,16 +309,27 @@
     window.visualViewport.addEventListener("scroll", followKeyboard);
   }
 
-  // The canvas follows its box on the page, in device pixels.
+  // The canvas follows its box on the page, in device pixels. A tap the game has not taken yet
+  // was aimed at the screen as it stands: a new size waits one frame for it, or the game would
+  // lay the screen out anew first and the tap would miss (the keyboard that the tap on a field
+  // opens shrinks the page at once).
+  let resizeHeld = false;
   function screen() {
     const ratio = Math.min(window.devicePixelRatio || 1, MAX_DENSITY);
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
+    const resized = canvas.width !== width || canvas.height !== height;
+    const aimed = events.some((e) => e.type === POINTER_DOWN || e.type === POINTER_UP);
+    if (resized && aimed && !resizeHeld) {
+      resizeHeld = true;
+    } else {
+      resizeHeld = false;
+      if (resized) {
+        canvas.width = width;
+        canvas.height = height;
+      }
     }
-    return [width, height, touchScreen() ? ratio : 0];
+    return [canvas.width, canvas.height, touchScreen() ? ratio : 0];
   }
 
   // A touch screen, where the game sizes its controls for a thumb: it is told the buffer's
@@ -1047,12 +1058,14 @@
   // --- Test hook -----------------------------------------------------------------------------------
   // For the browser test, and for anyone curious at the console: the same JSON lines as the
   // scripted runner's `dump`, the current scene, the debug log, and the first frame's time in
-  // milliseconds after the page's navigation started.
+  // milliseconds after the page's navigation started, and the frames drawn so far (a frame that
+  // would draw what the canvas shows is not).
   const ready = () => firstFrame !== null;
   window.vortelloDump = () => (ready() ? Module.UTF8ToString(Module._vortello_dump()) : "");
   window.vortelloScene = () => (ready() ? Module.UTF8ToString(Module._vortello_scene()) : "");
   window.vortelloLog = () => logLines.slice();
   window.vortelloFirstFrame = () => firstFrame;
+  window.vortelloFramesDrawn = () => drawnFrames;
 
   // --- The program -------------------------------------------------------------------------------
 

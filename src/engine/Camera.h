@@ -4,6 +4,7 @@
 // design size, and shrinks or grows as the orthographic size grows or shrinks from it.
 
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 
@@ -20,6 +21,8 @@ class Camera : public Component {
   float orthographicSize;
   // Resource path of the picture drawn behind the GUI; empty for none.
   std::string background;
+  // The backgrounds of the scenes this one leads to, read ahead while its screen is still.
+  std::vector<std::string> comingBackgrounds;
   float DesignSize() const { return designSize_; }
 
  private:

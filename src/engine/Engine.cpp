@@ -200,22 +200,38 @@ void Component::StartRoutine(std::unique_ptr<Routine> routine) {
 
 namespace {
 
-// The scene's background picture, covering the screen at the camera's design size.
-void DrawWorld(platform::DrawList& list) {
-  Camera* camera = Camera::Main();
-  if (!camera || camera->background.empty() || camera->orthographicSize <= 0.0f) return;
-  platform::Texture picture = Resources::LoadTexture(camera->background);
-  if (!picture) return;
+// The background `path` as the camera draws it: covering the screen at its design size.
+platform::DrawCommand Background(const Camera& camera, const std::string& path) {
+  platform::DrawCommand command;
+  platform::Texture picture = Resources::LoadTexture(path);
+  if (!picture) return command;
   auto sw = static_cast<float>(TheWorld().screen.width);
   auto sh = static_cast<float>(TheWorld().screen.height);
   float pw = picture->width > 0 ? static_cast<float>(picture->width) : sw;
   float ph = picture->height > 0 ? static_cast<float>(picture->height) : sh;
-  float cover = std::max(sw / pw, sh / ph) * camera->DesignSize() / camera->orthographicSize;
-  platform::DrawCommand command;
+  float cover = std::max(sw / pw, sh / ph) * camera.DesignSize() / camera.orthographicSize;
   command.op = platform::DrawOp::Image;
   command.rect = {(sw - pw * cover) * 0.5f, (sh - ph * cover) * 0.5f, pw * cover, ph * cover};
   command.texture = picture;
-  list.push_back(command);
+  return command;
+}
+
+void DrawWorld(platform::DrawList& list) {
+  Camera* camera = Camera::Main();
+  if (!camera || camera->background.empty() || camera->orthographicSize <= 0.0f) return;
+  platform::DrawCommand command = Background(*camera, camera->background);
+  if (command.texture) list.push_back(command);
+}
+
+// The next scenes' backgrounds, drawn as this camera would draw them, for the backend to read
+// ahead.
+void PrepareComingBackgrounds(platform::Backend& backend) {
+  Camera* camera = Camera::Main();
+  if (!camera || camera->orthographicSize <= 0.0f) return;
+  for (const std::string& path : camera->comingBackgrounds) {
+    platform::DrawCommand command = Background(*camera, path);
+    if (command.texture) backend.Prepare(command);
+  }
 }
 
 void GuiPass(const platform::InputEvent* event) {
@@ -270,6 +286,7 @@ void Engine::RunFrame() {
   const platform::DrawList& guiList = gui::LastDrawList();
   frame.insert(frame.end(), guiList.begin(), guiList.end());
   backend.Present(frame);
+  PrepareComingBackgrounds(backend);
   backend.SetTextInput(gui::HasTextFocus());
   backend.SetEnterKeyHint(gui::FocusedEnterKeyHint());
 }

@@ -53,6 +53,10 @@ class Backend {
   virtual void Present(const DrawList& drawList) = 0;
   // The first frame of a newly loaded scene has been presented.
   virtual void SceneShown() {}
+  // A picture a coming screen will draw as `command` does: a backend may read and scale it ahead,
+  // on a frame with time to spare, so that the screen's first frame is not late. Asked again
+  // after each presented frame while it stays coming.
+  virtual void Prepare(const DrawCommand& /*command*/) {}
 
   // --- Resources and text metrics ------------------------------------------------------------
   // A picture, font or sound by resource path ("GUI/Textures/plus"), or nothing when there is

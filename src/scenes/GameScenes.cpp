@@ -25,9 +25,11 @@ constexpr float DESIGN_WIDTH = 16.0f;
 constexpr float DESIGN_HEIGHT = 9.0f;
 constexpr float CAMERA_SIZE = 5.0f;
 
-void AddCamera(engine::SceneContent& scene, const char* background) {
+// The scene's camera, with its background and those of the scenes it leads to, which the backend
+// reads ahead while the screen is still.
+void AddCamera(engine::SceneContent& scene, const char* background, std::vector<std::string> coming) {
   engine::Object& camera = scene.AddObject("Main Camera");
-  camera.AddComponent<engine::Camera>(CAMERA_SIZE, background);
+  camera.AddComponent<engine::Camera>(CAMERA_SIZE, background).comingBackgrounds = std::move(coming);
   camera.AddComponent<CameraAspectRatio>(DESIGN_WIDTH, DESIGN_HEIGHT, CAMERA_SIZE);
 }
 
@@ -47,7 +49,7 @@ engine::Object& AddScreenObject(engine::SceneContent& scene, const char* name) {
 void RegisterScenes(const SceneOptions& options) {
   engine::Ads::SetVideoTexts([] { return HouseVideoTextsFor(CurrentLanguage()); });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[0]), [](engine::SceneContent& scene) {
-    AddCamera(scene, "Backgrounds/splash");
+    AddCamera(scene, "Backgrounds/splash", {"Backgrounds/menu"});
     engine::Object& splash = scene.AddObject("Splash");
     splash.AddComponent<Splash>();
     splash.AddComponent<ScenePicture>("GUI/Textures/splash", 0.7f);
@@ -55,13 +57,13 @@ void RegisterScenes(const SceneOptions& options) {
     scene.AddObject("Persistent").AddComponent<DontDestroyGameObject>();
   });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[1]), [options](engine::SceneContent& scene) {
-    AddCamera(scene, "Backgrounds/menu");
+    AddCamera(scene, "Backgrounds/menu", {"Backgrounds/game"});
     MainMenu& menu = AddScreenObject(scene, "Main Menu").AddComponent<MainMenu>();
     menu.gameSkin = MenuSkin();
     menu.clearPrefs = options.clearPrefs;
   });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[2]), [options](engine::SceneContent& scene) {
-    AddCamera(scene, "Backgrounds/game");
+    AddCamera(scene, "Backgrounds/game", {"Backgrounds/menu"});
     GameGUI& game = AddScreenObject(scene, "Game").AddComponent<GameGUI>();
     game.gameSkin = GameSkin();
     game.showStartAd = options.showStartAd;

@@ -300,6 +300,29 @@ describe("a phone held either way", () => {
   });
 });
 
+describe("a still screen", () => {
+  test("draws nothing until something on it changes", async () => {
+    const { context, page } = await open(PHONE);
+    try {
+      await page.goto(server.url + QUICK_VIDEO);
+      await loaded(page);
+      await waitScene(page, "Main Menu");
+      await waitFor(page, "Customize, enabled", (els) => enabled(button("Customize")(els)));
+      const drawn = () => page.evaluate(() => window.vortelloFramesDrawn());
+      // Once the menu has settled (its layers made), a second of it draws no frame.
+      await page.waitForTimeout(500);
+      const before = await drawn();
+      await page.waitForTimeout(1000);
+      assert.equal(await drawn(), before, "frames drawn on the still title menu");
+      await tapButton(page, "Play");
+      await waitFor(page, "the context choice", button("Friends"));
+      assert.ok((await drawn()) > before, "the next screen is drawn");
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe("the editor", () => {
   test("a custom dare typed after the house video is there after a reload", async () => {
     const { context, page } = await open(PHONE);

@@ -177,6 +177,7 @@ SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> sto
 
 SdlBackend::~SdlBackend() {
   // The kept draw lists hold pictures, whose textures must go while the renderer is there.
+  if (ahead_) FinishReadAhead();
   last_.clear();
   layerCommands_.clear();
   for (auto& [key, line] : lines_) DestroyTextures(line);

@@ -89,6 +89,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void PollEvents(std::vector<InputEvent>& events) override;
   ScreenSize Screen() override;
   void Present(const DrawList& drawList) override;
+  void Prepare(const DrawCommand& command) override;
   void SceneShown() override {
     // The screen loses the spinner even where the scene draws what it drew.
     redraw_ = redraw_ || indicatorShowing_;
@@ -138,6 +139,8 @@ class SdlBackend final : public Backend, public ScriptTarget {
 
  private:
   struct Picture;
+  struct QoiRead;
+  struct ReadAhead;
   struct CachedLine {
     SDL_Texture* texture = nullptr;
     SDL_Texture* colour = nullptr;  // colour glyphs (emoji), drawn untinted over the texture
@@ -179,6 +182,12 @@ class SdlBackend final : public Backend, public ScriptTarget {
   bool CoversScreen(const DrawCommand& command);
   std::string ReadSize(Picture& picture);
   bool ReadPicture(Picture& picture);
+  bool Readable(Picture& picture, bool read, const std::string& reason);
+  bool OpenQoi(Picture& picture, QoiRead& qoi, std::string& reason);
+  bool CloseQoi(Picture& picture, QoiRead& qoi, bool decoded);
+  void CheckToldSize(Picture& picture, int width, int height);
+  void StartReadAhead(const std::shared_ptr<void>& native);
+  void FinishReadAhead();
   SDL_Texture* Source(Picture& picture);
   void EvictScaled();
   void DrawNineSlice(const DrawCommand& command);
@@ -204,6 +213,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   double refreshSeconds_ = 1.0 / 60.0;  // the display's: still frames wait so long at most
   bool inputWakes_ = true;              // waiting for input can end a wait (not in memory)
   bool redraw_ = true;                  // the window lost what it showed (exposed, resized)
+  bool spare_ = false;                  // the last frame was unchanged: time for reading ahead
   long presented_ = 0;
   long frames_ = 0;  // frames drawn: the caches' clock
   DrawList last_;
@@ -220,6 +230,8 @@ class SdlBackend final : public Backend, public ScriptTarget {
   size_t lineBytes_ = 0;
   std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
   size_t scaledBytes_ = 0;
+  std::shared_ptr<ReadAhead>
+      ahead_;  // a coming screen's picture being decoded (shared: its type is the pictures' room's)
   long textHits_ = 0;
   long textMisses_ = 0;
   bool textInput_ = false;

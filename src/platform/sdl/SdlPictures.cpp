@@ -4,9 +4,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 
 #include "platform/NineSlice.h"
 #include "platform/PictureHeader.h"
@@ -53,6 +58,26 @@ struct SdlBackend::Picture {
   }
 };
 
+// A QOI picture on its way into its texture, which stays locked meanwhile.
+struct SdlBackend::QoiRead {
+  std::vector<uint8_t> data;
+  QoiInfo info;
+  bool headed = false;  // its header was read
+  PixelLayout layout;
+  void* pixels = nullptr;
+  int pitch = 0;
+  QoiFound found;
+  bool Decode() { return DecodeQoi(data.data(), data.size(), info, layout, pixels, pitch, found); }
+};
+
+// A picture of a coming screen decoded on a thread of its own.
+struct SdlBackend::ReadAhead {
+  std::shared_ptr<void> native;  // the picture, kept while its thread writes into it
+  int toldWidth = 0, toldHeight = 0;
+  QoiRead qoi;
+  std::future<bool> decoded;
+};
+
 size_t SdlBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
   size_t h = std::hash<const void*>{}(k.picture);
   for (int v : {k.x, k.y, k.width, k.height, k.toWidth, k.toHeight}) h = h * 1000003u ^ static_cast<size_t>(v);
@@ -62,7 +87,10 @@ size_t SdlBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
 void SdlBackend::Present(const DrawList& drawList) {
   // The spinner turns with the clock alone; scripts draw every frame, as their screenshots and
   // measurements expect.
-  bool still = !clock_.Fixed() && !redraw_ && !indicatorShowing_ && drawList == last_;
+  bool unchanged = drawList == last_;
+  bool still = !clock_.Fixed() && !redraw_ && !indicatorShowing_ && unchanged;
+  // An unchanged frame (not drawn, or in a script drawn as the last) has time to read ahead.
+  spare_ = unchanged && !redraw_;
   if (!still) {
     ++frames_;
     Draw(drawList);
@@ -74,6 +102,36 @@ void SdlBackend::Present(const DrawList& drawList) {
     EvictScaled();
   }
   Pace(!still);
+}
+
+// A picture a coming screen draws, made ready as its drawing would make it, one at a time and only
+// on unchanged frames: decoded on a thread of its own, then scaled on a later unchanged frame.
+// Its first frame then copies it (a background costs 10 to 20 ms to read and scale). Kept while
+// it stays coming; it goes as any copy unused once it no longer comes.
+void SdlBackend::Prepare(const DrawCommand& c) {
+  if (c.op != DrawOp::Image || !c.texture || !c.texture->native || c.rotation != 0.0f) return;
+  auto* picture = static_cast<Picture*>(c.texture->native.get());
+  if (ahead_) {
+    // One picture at a time; its decoding is taken back on the first frame after it ends.
+    if (ahead_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishReadAhead();
+    return;
+  }
+  if (picture->unreadable) return;
+  SDL_Rect whole{0, 0, c.texture->width, c.texture->height};
+  SDL_Rect to = Truncated(c.rect);
+  bool sameSize = to.w == whole.w && to.h == whole.h;
+  bool scaled = scaleOnce_ && to.w > 0 && to.h > 0 && !sameSize;
+  auto it = scaled ? scaled_.find(ScaledKey{picture, 0, 0, whole.w, whole.h, to.w, to.h}) : scaled_.end();
+  if (it != scaled_.end() && !it->second.source.expired()) {
+    it->second.lastUsed = frames_;
+  } else if (spare_ && !picture->texture) {
+    // Decoded on a thread first, then scaled on a later unchanged frame.
+    spare_ = false;
+    StartReadAhead(c.texture->native);
+  } else if (spare_ && scaled) {
+    spare_ = false;
+    Scaled(c.texture->native, whole, to.w, to.h);
+  }
 }
 
 void SdlBackend::Draw(const DrawList& drawList) {
@@ -292,6 +350,11 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
   if (whole && picture->reads == 1 && fullBytes >= DROPPED_SOURCE_BYTES && fullBytes > bytes) {
     SDL_DestroyTexture(picture->texture);
     picture->texture = nullptr;
+#ifdef __GLIBC__
+    // A big picture's pixels go back to the system: the next screen's, read ahead, would
+    // otherwise come on top of them.
+    malloc_trim(0);
+#endif
   }
   return &scaled_.emplace(key, ScaledCopy{native, copy, opaque, bytes, frames_}).first->second;
 }
@@ -456,33 +519,9 @@ bool SdlBackend::ReadPicture(Picture& picture) {
   std::string reason;
   bool read = false;
   if (picture.file.ends_with(".qoi")) {
-    std::ifstream in(picture.file, std::ios::binary | std::ios::ate);
-    std::vector<uint8_t> data(in ? static_cast<size_t>(in.tellg()) : 0);
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
-    QoiInfo info;
-    reason = "not a QOI picture";
-    if (ReadQoiHeader(data.data(), data.size(), info)) {
-      uint32_t format = info.channels == 3 ? opaqueFormat_ : pixelFormat_;
-      SDL_PixelFormat* f = SDL_AllocFormat(format);
-      PixelLayout layout;
-      if (f) layout = {f->Rshift, f->Gshift, f->Bshift, f->Amask ? f->Ashift : -1};
-      SDL_FreeFormat(f);
-      picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, static_cast<int>(info.width),
-                                          static_cast<int>(info.height));
-      void* pixels = nullptr;
-      int pitch = 0;
-      QoiFound found;
-      reason = "damaged";
-      if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
-        read = DecodeQoi(data.data(), data.size(), info, layout, pixels, pitch, found);
-        SDL_UnlockTexture(picture.texture);
-      }
-      picture.width = static_cast<int>(info.width);
-      picture.height = static_cast<int>(info.height);
-      picture.opaque = found.opaque;
-      picture.visible = {found.left, found.top, found.right - found.left, found.bottom - found.top};
-    }
+    QoiRead qoi;
+    bool opened = OpenQoi(picture, qoi, reason);
+    read = CloseQoi(picture, qoi, opened && qoi.Decode());
   } else {
     Decoded decoded = Decode(picture.file, pixelFormat_);
     reason = IMG_GetError();
@@ -503,6 +542,11 @@ bool SdlBackend::ReadPicture(Picture& picture) {
       SDL_FreeSurface(loaded);
     }
   }
+  return Readable(picture, read, reason);
+}
+
+// The end of a read: the texture ready to draw, or gone with a log line saying why.
+bool SdlBackend::Readable(Picture& picture, bool read, const std::string& reason) {
   if (!read) {
     WriteLog(LogLevel::Error, "Cannot read the picture " + picture.file + ": " + reason);
     if (picture.texture) SDL_DestroyTexture(picture.texture);
@@ -511,6 +555,74 @@ bool SdlBackend::ReadPicture(Picture& picture) {
   }
   SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return true;
+}
+
+// A QOI file read into memory and its texture made and locked, for decoding straight into it
+// (on any thread: nothing else touches a locked texture). False, with the reason, when it is not.
+bool SdlBackend::OpenQoi(Picture& picture, QoiRead& qoi, std::string& reason) {
+  std::ifstream in(picture.file, std::ios::binary | std::ios::ate);
+  qoi.data.resize(in ? static_cast<size_t>(in.tellg()) : 0);
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(qoi.data.data()), static_cast<std::streamsize>(qoi.data.size())))
+    qoi.data.clear();
+  reason = "not a QOI picture";
+  if (!ReadQoiHeader(qoi.data.data(), qoi.data.size(), qoi.info)) return false;
+  qoi.headed = true;
+  uint32_t format = qoi.info.channels == 3 ? opaqueFormat_ : pixelFormat_;
+  SDL_PixelFormat* f = SDL_AllocFormat(format);
+  if (f) qoi.layout = {f->Rshift, f->Gshift, f->Bshift, f->Amask ? f->Ashift : -1};
+  SDL_FreeFormat(f);
+  picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, static_cast<int>(qoi.info.width),
+                                      static_cast<int>(qoi.info.height));
+  picture.width = static_cast<int>(qoi.info.width);
+  picture.height = static_cast<int>(qoi.info.height);
+  reason = "damaged";
+  return picture.texture && SDL_LockTexture(picture.texture, nullptr, &qoi.pixels, &qoi.pitch) == 0;
+}
+
+// Unlocks the texture and takes what decoding found; returns whether it was decoded.
+bool SdlBackend::CloseQoi(Picture& picture, QoiRead& qoi, bool decoded) {
+  if (qoi.pixels) SDL_UnlockTexture(picture.texture);
+  qoi.pixels = nullptr;
+  if (qoi.headed) {
+    picture.opaque = qoi.found.opaque;
+    picture.visible = {qoi.found.left, qoi.found.top, qoi.found.right - qoi.found.left,
+                       qoi.found.bottom - qoi.found.top};
+  }
+  return decoded;
+}
+
+// Starts decoding a QOI picture on a thread of its own, for a coming screen; a picture of
+// another kind, or one that cannot be opened, is read here as its drawing would.
+void SdlBackend::StartReadAhead(const std::shared_ptr<void>& native) {
+  auto& picture = *static_cast<Picture*>(native.get());
+  auto ahead = std::make_shared<ReadAhead>();
+  ahead->native = native;
+  ahead->toldWidth = picture.width;
+  ahead->toldHeight = picture.height;
+  std::string reason;
+  if (!picture.file.ends_with(".qoi") || !OpenQoi(picture, ahead->qoi, reason)) {
+    CloseQoi(picture, ahead->qoi, false);
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    picture.texture = nullptr;
+    picture.width = ahead->toldWidth;
+    picture.height = ahead->toldHeight;
+    Source(picture);
+    return;
+  }
+  QoiRead* qoi = &ahead->qoi;
+  ahead->decoded = std::async(std::launch::async, [qoi] { return qoi->Decode(); });
+  ahead_ = std::move(ahead);
+}
+
+// Takes back the picture decoded ahead, waiting for its thread if it is still at work.
+void SdlBackend::FinishReadAhead() {
+  std::shared_ptr<ReadAhead> ahead = std::move(ahead_);
+  auto& picture = *static_cast<Picture*>(ahead->native.get());
+  bool decoded = ahead->decoded.get();
+  picture.unreadable = !Readable(picture, CloseQoi(picture, ahead->qoi, decoded), "damaged");
+  ++picture.reads;
+  CheckToldSize(picture, ahead->toldWidth, ahead->toldHeight);
 }
 
 // The picture's size from the start of its file (QOI and PNG headers); why it is refused (not
@@ -528,19 +640,25 @@ std::string SdlBackend::ReadSize(Picture& picture) {
 // The picture's texture at full size: read at its first use, and again if only a scaled copy
 // was kept.
 SDL_Texture* SdlBackend::Source(Picture& picture) {
+  // Being read ahead: its first frame waits for it.
+  if (ahead_ && ahead_->native.get() == &picture) FinishReadAhead();
   if (!picture.texture && !picture.unreadable) {
     int width = picture.width, height = picture.height;
     picture.unreadable = !ReadPicture(picture);
     ++picture.reads;
-    if (!picture.unreadable && width > 0 && (picture.width != width || picture.height != height)) {
-      // The engine lays it out by the size its header told: draw nothing rather than stretched.
-      WriteLog(LogLevel::Error, "The picture " + picture.file + " is not the size its header says");
-      SDL_DestroyTexture(picture.texture);
-      picture.texture = nullptr;
-      picture.unreadable = true;
-    }
+    CheckToldSize(picture, width, height);
   }
   return picture.texture;
+}
+
+void SdlBackend::CheckToldSize(Picture& picture, int width, int height) {
+  if (!picture.unreadable && width > 0 && (picture.width != width || picture.height != height)) {
+    // The engine lays it out by the size its header told: draw nothing rather than stretched.
+    WriteLog(LogLevel::Error, "The picture " + picture.file + " is not the size its header says");
+    SDL_DestroyTexture(picture.texture);
+    picture.texture = nullptr;
+    picture.unreadable = true;
+  }
 }
 
 }  // namespace platform::sdl

@@ -234,11 +234,13 @@ void WebBackend::Present(const DrawList& drawList) {
     PageWaiting(waitingForPictures_ ? 1 : 0);
   }
   if (!arrived) return;
-  // A resized canvas has lost what it showed, and its kept layers their size. An unchanged frame
-  // is still drawn, from its layers: skipping it lost the text typed on a phone held upright.
+  // A resized canvas has lost what it showed, and its kept layers their size.
   if (PageCanvasReset()) {
     last_.clear();
     layerCommands_.clear();
+  } else if (drawList == last_) {
+    // What the canvas shows already: nothing is drawn.
+    return;
   }
   // The leading commands that stayed the same are drawn once into the page's picture of the
   // screen, which is copied from then on while they stay the same, as on the desktop.
