@@ -435,12 +435,12 @@ TEST_F(SdlRender, AComingBackgroundIsReadAheadOnAnUnchangedFrame) {
   }
   auto open = [&] {
     engine::Platform::Install(nullptr);
-    Open(800, 480, true, {folder.Path().string()});
+    Open(1600, 900, true, {folder.Path().string()});
   };
   auto background = [&](const char* name) {
     platform::DrawCommand draw;
     draw.op = platform::DrawOp::Image;
-    draw.rect = {0, -15, 800, 510};  // scaled, as a 16:9 background covers the screen
+    draw.rect = {0, 0, 1600, 900};  // scaled: a screen smaller than the picture, but not much
     draw.texture = sdl->LoadTexture(std::string("Backgrounds/") + name);
     return draw;
   };
@@ -466,7 +466,7 @@ TEST_F(SdlRender, AComingBackgroundIsReadAheadOnAnUnchangedFrame) {
   EXPECT_EQ(sdl->LogLines().size(), lines) << sdl->LogLines().back().text;
   Picture drawnAhead(Shot("ahead.png"));
   ASSERT_TRUE(drawnThere.Loaded() && drawnAhead.Loaded());
-  EXPECT_EQ(Differing(drawnAhead, drawnThere, 800, 480), 0);
+  EXPECT_EQ(Differing(drawnAhead, drawnThere, 1600, 900), 0);
   sdl->Present({game});
   ASSERT_EQ(sdl->LogLines().size(), lines + 1) << "the game's background was not read ahead";
   EXPECT_NE(sdl->LogLines().back().text.find("Backgrounds/game"), std::string::npos);

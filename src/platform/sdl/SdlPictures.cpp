@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <future>
 
@@ -108,6 +109,11 @@ void SdlBackend::Present(const DrawList& drawList) {
 // on unchanged frames: decoded on a thread of its own, then scaled on a later unchanged frame.
 // Its first frame then copies it (a background costs 10 to 20 ms to read and scale). Kept while
 // it stays coming; it goes as any copy unused once it no longer comes.
+namespace {
+// The largest picture read ahead, in screens' worth of pixels.
+constexpr int64_t READ_AHEAD_SHARE = 2;
+}  // namespace
+
 void SdlBackend::Prepare(const DrawCommand& c) {
   if (c.op != DrawOp::Image || !c.texture || !c.texture->native || c.rotation != 0.0f) return;
   auto* picture = static_cast<Picture*>(c.texture->native.get());
@@ -118,6 +124,10 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   }
   if (picture->unreadable) return;
   SDL_Rect whole{0, 0, c.texture->width, c.texture->height};
+  // A picture much larger than the screen would hold its whole decoded size beside the screen's
+  // own pictures: on a small screen that is more memory than the frame it saves is worth.
+  ScreenSize s = Screen();
+  if (static_cast<int64_t>(whole.w) * whole.h > READ_AHEAD_SHARE * static_cast<int64_t>(s.width) * s.height) return;
   SDL_Rect to = Truncated(c.rect);
   bool sameSize = to.w == whole.w && to.h == whole.h;
   bool scaled = scaleOnce_ && to.w > 0 && to.h > 0 && !sameSize;
