@@ -376,29 +376,50 @@ TEST(EditorScripts, EverySentenceIsDrawnWithoutBoxesAndArabicRightToLeft) {
   }
 }
 
-// The packs' sentences in the game's sentence box at 800 x 480, measured with the desktop's own
-// font, whose glyphs are wider than the headless backend's even advances.
-TEST(PackSentences, EachTakesAtMostThreeLinesInTheBoxWithTheDesktopFont) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  platform::sdl::SdlOptions options;
-  options.width = 800;
-  options.height = 480;
-  options.vsync = false;
-  options.fixedStep = true;
-  options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
-  std::string reason;
-  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
-  ASSERT_NE(backend, nullptr) << reason;
-  engine::Platform::Install(std::move(backend));
-  {
-    sentence_rules::SentenceBox box;
-    for (const sentence_rules::PackTable& p : sentence_rules::PackTables()) {
-      for (const std::string& s : *p.table) {
-        EXPECT_LE(box.Lines(s), sentence_rules::MAX_BOX_LINES) << p.file << ": " << s;
+// The game's sentence box at 800 x 480, measured with the desktop's own font, whose glyphs are
+// wider than the headless backend's even advances.
+class DesktopSentenceBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    platform::sdl::SdlOptions options;
+    options.width = 800;
+    options.height = 480;
+    options.vsync = false;
+    options.fixedStep = true;
+    options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+    std::string reason;
+    auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+    ASSERT_NE(backend, nullptr) << reason;
+    engine::Platform::Install(std::move(backend));
+  }
+  void TearDown() override { engine::Platform::Install(nullptr); }
+};
+
+TEST_F(DesktopSentenceBox, EachPackSentenceTakesAtMostThreeLines) {
+  sentence_rules::SentenceBox box;
+  for (const sentence_rules::PackTable& p : sentence_rules::PackTables()) {
+    for (const std::string& s : *p.table) {
+      EXPECT_LE(box.Lines(s), sentence_rules::MAX_BOX_LINES) << p.file << ": " << s;
+    }
+  }
+}
+
+// As the game draws them, with a dare's Another one and timer over the box, the timer idle and
+// counting: every built-in sentence whole (drawn smaller where it needs, never cut), inside the
+// box, and no line under a button.
+TEST_F(DesktopSentenceBox, EveryBuiltInSentenceDrawsWholeInsideTheBoxClearOfItsButtons) {
+  sentence_rules::SentenceBox box;
+  for (const sentence_rules::PackTable& t : sentence_rules::BuiltInTables()) {
+    for (const std::string& s : *t.table) {
+      for (bool timerRunning : {false, true}) {
+        sentence_rules::SentenceBox::Shown shown = box.Show(s, timerRunning);
+        std::string where = t.file + (timerRunning ? ", timer counting: " : ": ") + s;
+        EXPECT_EQ(shown.text, s) << where;
+        EXPECT_TRUE(shown.faults.empty()) << where << sentence_rules::Listed(shown.faults);
       }
     }
   }
-  engine::Platform::Install(nullptr);
 }

@@ -40,14 +40,15 @@ bool DrawsClear(std::string_view text, const gui::Style& style, gui::Rect rect, 
   return true;
 }
 
-// `style` with its padding grown so that its content box keeps clear of the covers that reach
-// into `rect`, from above or from below.
+// `style` with its padding grown so that the covers that reach into `rect` from above stand over
+// no more than the top of its first line, and those from below clear of its last line.
 gui::Style ClearOfCovers(const gui::Style& style, gui::Rect rect, const std::vector<gui::Rect>& covers) {
   gui::Style clear = style;
+  float reach = LINE_TOP_REACH * gui::text::Metrics::Of(style).lineHeight;
   for (const gui::Rect& c : covers) {
     if (Empty(c) || !Overlaps(c, rect)) continue;
     if (c.Center().y < rect.Center().y) {
-      clear.padding.top = std::max(clear.padding.top, static_cast<int>(std::ceil(c.y + c.height - rect.y)));
+      clear.padding.top = std::max(clear.padding.top, static_cast<int>(std::ceil(c.y + c.height - rect.y - reach)));
     } else {
       clear.padding.bottom = std::max(clear.padding.bottom, static_cast<int>(std::ceil(rect.y + rect.height - c.y)));
     }
@@ -92,17 +93,20 @@ std::string CutWithEllipsis(std::string_view text, size_t end, const std::functi
 FittedText FitWrapped(std::string_view text, const gui::Style& style, gui::Rect rect,
                       const std::vector<gui::Rect>& covers, float smallestShare) {
   if (DrawsClear(text, style, rect, covers)) return {std::string(text), style};
-  gui::Style clear = ClearOfCovers(style, rect, covers);
+  auto fits = [&](std::string_view t, const gui::Style& s) {
+    return FitsWrapped(t, ClearOfCovers(s, rect, covers), rect);
+  };
   int size = gui::text::ResolvedFontSize(style);
   int smallest = std::max(LeastFittedFontSize(), static_cast<int>(static_cast<float>(size) * smallestShare));
-  gui::Style least = clear;
+  gui::Style least = style;
   least.fontSize = std::min(size, smallest);
-  if (FitsWrapped(text, least, rect)) {
-    return {std::string(text),
-            ShrinkToFit(clear, smallest, [&](const gui::Style& s) { return FitsWrapped(text, s, rect); })};
+  if (fits(text, least)) {
+    gui::Style fitted = ShrinkToFit(style, smallest, [&](const gui::Style& s) { return fits(text, s); });
+    return {std::string(text), ClearOfCovers(fitted, rect, covers)};
   }
   // Cut at the end of the lines the content has room for at the least size: nothing after them
   // could show, so a text of any length costs a few lines' tries.
+  least = ClearOfCovers(least, rect, covers);
   gui::text::Metrics metrics = gui::text::Metrics::Of(least);
   gui::Rect content = gui::text::ContentBox(rect, least);
   std::vector<gui::text::Line> lines;

@@ -33,11 +33,12 @@ bool FitsWrapped(std::string_view text, const gui::Style& style, gui::Rect rect)
 // dropped and an ellipsis after it, that `fits`; the ellipsis alone when none does.
 std::string CutWithEllipsis(std::string_view text, size_t end, const std::function<bool(std::string_view)>& fits);
 
-// A wrapped text in `rect`, under which `covers` are drawn over the rectangle (buttons that
-// reach into it from above or below). Where the text draws whole in the rectangle and clear of
-// the covers at the style's size, it is left as it is. Else it is fitted into what the covers
-// leave of the content box: smaller, down to `smallestShare` of its size (not under
-// LeastFittedFontSize()), then cut with an ellipsis.
+// A wrapped text in `rect`, with `covers` drawn over the rectangle after it (buttons that reach
+// into it from above or below). Where the text draws whole inside the rectangle at the style's
+// size, and no cover lies over its letters (below the top quarter of a line, which holds only
+// the tips of capitals and accents), it is left as it is. Else it is fitted into the content box
+// with its top and bottom moved clear of the covers: smaller, down to `smallestShare` of its
+// size (not under LeastFittedFontSize()), then cut with an ellipsis.
 FittedText FitWrapped(std::string_view text, const gui::Style& style, gui::Rect rect,
                       const std::vector<gui::Rect>& covers, float smallestShare);
 
