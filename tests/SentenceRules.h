@@ -152,6 +152,26 @@ inline std::vector<PackTable> BuiltInTables() {
   return tables;
 }
 
+// The longest built-in sentence of `language`, in code points.
+inline std::string LongestSentence(Language language) {
+  std::string longest;
+  for (const PackTable& t : BuiltInTables()) {
+    if (t.language != language) continue;
+    for (const std::string& s : *t.table) {
+      if (CodePoints(s) > CodePoints(longest)) longest = s;
+    }
+  }
+  return longest;
+}
+
+// A stored sentence far beyond what the editor takes: ten thousand characters of words.
+inline std::string TenThousandCharacters() {
+  std::string sentence;
+  while (sentence.size() < 10000) sentence += "Sing the chorus of a song everybody knows ";
+  sentence.resize(10000);
+  return sentence;
+}
+
 // The lines of text the last repaint sent to the backend for the game's sentence box: the text
 // commands right after the box's background.
 inline std::vector<gui::Rect> BoxLines(gui::Rect box) {

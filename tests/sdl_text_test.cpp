@@ -434,17 +434,6 @@ TEST_F(DesktopSentenceBox, EveryBuiltInSentenceDrawsWholeInsideTheBoxClearOfItsB
 // padding, where a line runs into neither the box's edge nor off it), and nothing changes
 // outside the box.
 TEST_F(DesktopSentenceBox, OnItsPixelsTheSentenceKeepsInsideTheBoxsPanel) {
-  std::string longest;
-  for (const sentence_rules::PackTable& t : sentence_rules::BuiltInTables()) {
-    for (const std::string& s : *t.table) {
-      if (t.language == Language::French && sentence_rules::CodePoints(s) > sentence_rules::CodePoints(longest))
-        longest = s;
-    }
-  }
-  std::string tenThousand;
-  while (tenThousand.size() < 10000) tenThousand += "Sing the chorus of a song everybody knows ";
-  tenThousand.resize(10000);
-
   RegisterScenes(SceneOptions::NoVideos());
   engine::Scenes::Load("Game");
   engine::Engine::RunFrame();
@@ -467,7 +456,8 @@ TEST_F(DesktopSentenceBox, OnItsPixelsTheSentenceKeepsInsideTheBoxsPanel) {
   Pixels blank = shot(" ");
   const gui::Rect box = game->sentenceBoxRect;
   const gui::Rect panel = gui::text::ContentBox(box, game->gameLabelStyle);
-  for (const std::string& sentence : {longest, tenThousand}) {
+  for (const std::string& sentence :
+       {sentence_rules::LongestSentence(Language::French), sentence_rules::TenThousandCharacters()}) {
     SCOPED_TRACE(sentence.substr(0, 40));
     Pixels drawn = shot(sentence);
     ASSERT_EQ(drawn.width, blank.width);

@@ -24,25 +24,6 @@ constexpr Size SIZES[] = {{800, 480}, {1280, 720}, {1920, 1080}, {915, 412},
 
 constexpr std::string_view ELLIPSIS = "\u2026";
 
-std::string TenThousandCharacters() {
-  std::string sentence;
-  while (sentence.size() < 10000) sentence += "Sing the chorus of a song everybody knows ";
-  sentence.resize(10000);
-  return sentence;
-}
-
-// The longest built-in sentence of `language`, in code points.
-std::string Longest(Language language) {
-  std::string longest;
-  for (const sentence_rules::PackTable& t : sentence_rules::BuiltInTables()) {
-    if (t.language != language) continue;
-    for (const std::string& s : *t.table) {
-      if (sentence_rules::CodePoints(s) > sentence_rules::CodePoints(longest)) longest = s;
-    }
-  }
-  return longest;
-}
-
 class SentenceBoxes : public GameWorld {
  protected:
   GameGUI& Game() { return ScreenComponent<GameGUI>(); }
@@ -102,12 +83,12 @@ TEST_F(SentenceBoxes, EverySentenceDrawsInsideItsBoxClearOfItsButtonsAtEverySize
     std::string sentence;
     Drawn drawn;
   };
-  const std::string tenThousand = TenThousandCharacters();
+  const std::string tenThousand = sentence_rules::TenThousandCharacters();
   const Case cases[] = {
       {"a short dare", "Hold a plank for thirty seconds.", Drawn::AsBefore},
-      {"the longest Italian sentence", Longest(Language::Italian), Drawn::Whole},
-      {"the longest French sentence", Longest(Language::French), Drawn::Whole},
-      {"the longest English sentence", Longest(Language::English), Drawn::Whole},
+      {"the longest Italian sentence", sentence_rules::LongestSentence(Language::Italian), Drawn::Whole},
+      {"the longest French sentence", sentence_rules::LongestSentence(Language::French), Drawn::Whole},
+      {"the longest English sentence", sentence_rules::LongestSentence(Language::English), Drawn::Whole},
       {"ten thousand characters", tenThousand, Drawn::Cut},
   };
   for (Size size : SIZES) {
