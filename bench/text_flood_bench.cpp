@@ -1,6 +1,7 @@
 // A desktop frame whose text overflows its box, against one whose text fits: a stored sentence of
 // ten thousand characters in a wrapped box, and a name of fifty combining marks, each changing
-// every frame (a colour step) so that every frame is drawn.
+// every frame (a colour step) so that every frame is drawn. Then the game screen's sentence box
+// at 800 x 480, showing a dare that fits and a stored sentence of ten thousand characters.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,9 @@
 #include "Desktop.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
+#include "game/GameGUI.h"
 #include "gui/Gui.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -46,15 +49,17 @@ void Run(benchmark::State& state, const std::string& text) {
   engine::Platform::Install(nullptr);
 }
 
-void BM_DesktopText_Fits(benchmark::State& state) { Run(state, "Sing the chorus of a song everybody knows"); }
-BENCHMARK(BM_DesktopText_Fits)->Unit(benchmark::kMillisecond);
-
-void BM_DesktopText_TenThousandCharacters(benchmark::State& state) {
+std::string TenThousandCharacters() {
   std::string sentence;
   while (sentence.size() < 10000) sentence += "Sing the chorus of a song everybody knows ";
   sentence.resize(10000);
-  Run(state, sentence);
+  return sentence;
 }
+
+void BM_DesktopText_Fits(benchmark::State& state) { Run(state, "Sing the chorus of a song everybody knows"); }
+BENCHMARK(BM_DesktopText_Fits)->Unit(benchmark::kMillisecond);
+
+void BM_DesktopText_TenThousandCharacters(benchmark::State& state) { Run(state, TenThousandCharacters()); }
 BENCHMARK(BM_DesktopText_TenThousandCharacters)->Unit(benchmark::kMillisecond);
 
 void BM_DesktopText_FiftyMarks(benchmark::State& state) {
@@ -63,5 +68,36 @@ void BM_DesktopText_FiftyMarks(benchmark::State& state) {
   Run(state, name);
 }
 BENCHMARK(BM_DesktopText_FiftyMarks)->Unit(benchmark::kMillisecond);
+
+// The game screen showing `sentence` as a dare, with Another one and the timer over its box. The
+// fixed frame clock draws every frame.
+void RunSentenceBox(benchmark::State& state, const std::string& sentence) {
+  if (!OpenDesktop(800, 480)) {
+    state.SkipWithError("no desktop backend");
+    return;
+  }
+  RegisterScenes(SceneOptions::NoVideos());
+  engine::Scenes::Load("Game");
+  engine::Engine::RunFrame();
+  if (GameGUI* game = engine::Engine::FindComponent<GameGUI>()) {
+    game->firstBottleTouch = false;
+    game->showSentence = true;
+    game->dareOrTruth = "dare";
+    game->sentenceToShow = sentence;
+  }
+  for (int i = 0; i < 3; ++i) engine::Engine::RunFrame();
+  for (auto _ : state) engine::Engine::RunFrame();
+  engine::Platform::Install(nullptr);
+}
+
+void BM_DesktopSentenceBox_Fits(benchmark::State& state) {
+  RunSentenceBox(state, "Sing the chorus of a song everybody knows");
+}
+BENCHMARK(BM_DesktopSentenceBox_Fits)->Unit(benchmark::kMillisecond);
+
+void BM_DesktopSentenceBox_TenThousandCharacters(benchmark::State& state) {
+  RunSentenceBox(state, TenThousandCharacters());
+}
+BENCHMARK(BM_DesktopSentenceBox_TenThousandCharacters)->Unit(benchmark::kMillisecond);
 
 }  // namespace

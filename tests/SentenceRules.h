@@ -12,7 +12,10 @@
 #include "data/GameSentence.h"
 #include "data/SentenceDraw.h"
 #include "engine/Engine.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
 #include "game/GameGUI.h"
+#include "gui/Gui.h"
 #include "gui/TextLayout.h"
 #include "scenes/Skins.h"
 
@@ -135,14 +138,91 @@ inline std::vector<PackTable> PackTables() {
   return tables;
 }
 
-// The game screen's sentence box, laid out as the game lays it out, with the metrics of the
-// backend installed when it is made, whose screen must be 800 x 480.
+// Every built-in table: each language's Friends tables, then the packs'.
+inline std::vector<PackTable> BuiltInTables() {
+  std::vector<PackTable> tables = {
+      {"it/dares.txt", Language::Italian, &GameSentenceIT::friendsDareSentence},
+      {"it/truths.txt", Language::Italian, &GameSentenceIT::friendsTruthSentence},
+      {"fr/dares.txt", Language::French, &GameSentenceFR::friendsDareSentence},
+      {"fr/truths.txt", Language::French, &GameSentenceFR::friendsTruthSentence},
+      {"en/dares.txt", Language::English, &GameSentenceEN::friendsDareSentence},
+      {"en/truths.txt", Language::English, &GameSentenceEN::friendsTruthSentence},
+  };
+  for (const PackTable& p : PackTables()) tables.push_back(p);
+  return tables;
+}
+
+// The longest built-in sentence of `language`, in code points.
+inline std::string LongestSentence(Language language) {
+  std::string longest;
+  for (const PackTable& t : BuiltInTables()) {
+    if (t.language != language) continue;
+    for (const std::string& s : *t.table) {
+      if (CodePoints(s) > CodePoints(longest)) longest = s;
+    }
+  }
+  return longest;
+}
+
+// A stored sentence far beyond what the editor takes: ten thousand characters of words.
+inline std::string TenThousandCharacters() {
+  std::string sentence;
+  while (sentence.size() < 10000) sentence += "Sing the chorus of a song everybody knows ";
+  sentence.resize(10000);
+  return sentence;
+}
+
+// The lines of text the last repaint sent to the backend for the game's sentence box: the text
+// commands right after the box's background.
+inline std::vector<gui::Rect> BoxLines(gui::Rect box) {
+  const platform::DrawList& list = gui::LastDrawList();
+  std::vector<gui::Rect> lines;
+  auto background = std::find_if(list.begin(), list.end(), [&](const platform::DrawCommand& c) {
+    return c.op == platform::DrawOp::NineSlice && c.rect == box;
+  });
+  if (background == list.end()) return lines;
+  for (auto c = background + 1; c != list.end(); ++c) {
+    if (c->op == platform::DrawOp::Text) {
+      lines.push_back(c->rect);
+    } else if (c->op != platform::DrawOp::PushClip && c->op != platform::DrawOp::PopClip) {
+      break;
+    }
+  }
+  return lines;
+}
+
+// Each line of the box that leaves it, or that a tool (Another one, the timer) covers below the
+// top quarter of the line, which holds only the tips of capitals and accents.
+inline std::vector<std::string> BoxLineFaults(const std::vector<gui::Rect>& lines, gui::Rect box,
+                                              const std::vector<gui::Rect>& tools) {
+  constexpr float SLACK = 0.01f;
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const gui::Rect& l = lines[i];
+    if (l.x < box.x - SLACK || l.y < box.y - SLACK || l.x + l.width > box.x + box.width + SLACK ||
+        l.y + l.height > box.y + box.height + SLACK) {
+      faults.push_back("line " + std::to_string(i + 1) + " leaves the box");
+    }
+    float letters = l.y + 0.25f * l.height;
+    for (const gui::Rect& t : tools) {
+      if (t.width > 0.0f && t.x < l.x + l.width && l.x < t.x + t.width && t.y < l.y + l.height &&
+          letters < t.y + t.height) {
+        faults.push_back("line " + std::to_string(i + 1) + " is under a button");
+      }
+    }
+  }
+  return faults;
+}
+
+// The game screen's sentence box, laid out as the game lays it out, with the metrics and the
+// screen of the backend installed when it is made (the tables' rules hold at 800 x 480).
 class SentenceBox {
  public:
   SentenceBox() {
     // One frame, so that the engine knows the screen's size.
     engine::Engine::RunFrame();
     game_.gameSkin = GameSkin();
+    game_.Localization();
     game_.SpriteRectPositionAndSize();
     game_.CustomStyles();
     metrics_ = gui::text::Metrics::Of(game_.gameLabelStyle);
@@ -153,6 +233,35 @@ class SentenceBox {
     gui::text::Place(sentence, game_.gameLabelStyle, metrics_, content_, lines_);
     return lines_.size();
   }
+
+  // What the game screen draws of `sentence` shown as a dare, with Another one and the timer
+  // (counting when `timerRunning`): the text and size of its label, the faults of its lines.
+  struct Shown {
+    std::string text;
+    int fontSize = 0;
+    std::vector<std::string> faults;
+  };
+  Shown Show(const std::string& sentence, bool timerRunning) {
+    game_.firstBottleTouch = false;
+    game_.showSentence = true;
+    game_.dareOrTruth = "dare";
+    game_.sentenceToShow = sentence;
+    game_.timerSeconds = 60.0f;
+    game_.timerStart = timerRunning ? engine::Time::Now() : -1.0f;
+    gui::BeginPass(nullptr,
+                   {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
+    game_.DareOrTruthShowSentence();
+    gui::EndPass();
+    Shown shown;
+    for (const gui::Element& e : gui::LastElements()) {
+      if (e.kind == gui::ElementKind::Label && e.rect == game_.sentenceBoxRect) shown = {e.text, e.fontSize, {}};
+    }
+    shown.faults =
+        BoxLineFaults(BoxLines(game_.sentenceBoxRect), game_.sentenceBoxRect, {game_.anotherOneRect, game_.timerRect});
+    return shown;
+  }
+  // The size the box's text is drawn at when it fits.
+  int BandFontSize() const { return game_.gameLabelStyle.fontSize; }
 
  private:
   GameGUI game_;

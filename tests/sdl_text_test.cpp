@@ -19,11 +19,14 @@
 #include <vector>
 
 #include "SentenceRules.h"
+#include "TempFolder.h"
 #include "engine/Platform.h"
+#include "engine/Scenes.h"
 #include "platform/Utf8.h"
 #include "platform/sdl/FontFallback.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/TextRuns.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -376,29 +379,108 @@ TEST(EditorScripts, EverySentenceIsDrawnWithoutBoxesAndArabicRightToLeft) {
   }
 }
 
-// The packs' sentences in the game's sentence box at 800 x 480, measured with the desktop's own
-// font, whose glyphs are wider than the headless backend's even advances.
-TEST(PackSentences, EachTakesAtMostThreeLinesInTheBoxWithTheDesktopFont) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  platform::sdl::SdlOptions options;
-  options.width = 800;
-  options.height = 480;
-  options.vsync = false;
-  options.fixedStep = true;
-  options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
-  std::string reason;
-  auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
-  ASSERT_NE(backend, nullptr) << reason;
-  engine::Platform::Install(std::move(backend));
-  {
-    sentence_rules::SentenceBox box;
-    for (const sentence_rules::PackTable& p : sentence_rules::PackTables()) {
-      for (const std::string& s : *p.table) {
-        EXPECT_LE(box.Lines(s), sentence_rules::MAX_BOX_LINES) << p.file << ": " << s;
+// The game's sentence box at 800 x 480, measured with the desktop's own font, whose glyphs are
+// wider than the headless backend's even advances.
+class DesktopSentenceBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    platform::sdl::SdlOptions options;
+    options.width = 800;
+    options.height = 480;
+    options.vsync = false;
+    options.fixedStep = true;
+    options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+    std::string reason;
+    auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+    ASSERT_NE(backend, nullptr) << reason;
+    sdl = backend.get();
+    engine::Platform::Install(std::move(backend));
+  }
+  void TearDown() override { engine::Platform::Install(nullptr); }
+  platform::sdl::SdlBackend* sdl = nullptr;
+};
+
+TEST_F(DesktopSentenceBox, EachPackSentenceTakesAtMostThreeLines) {
+  sentence_rules::SentenceBox box;
+  for (const sentence_rules::PackTable& p : sentence_rules::PackTables()) {
+    for (const std::string& s : *p.table) {
+      EXPECT_LE(box.Lines(s), sentence_rules::MAX_BOX_LINES) << p.file << ": " << s;
+    }
+  }
+}
+
+// As the game draws them, with a dare's Another one and timer over the box, the timer idle and
+// counting: every built-in sentence whole (drawn smaller where it needs, never cut), inside the
+// box, and no line under a button.
+TEST_F(DesktopSentenceBox, EveryBuiltInSentenceDrawsWholeInsideTheBoxClearOfItsButtons) {
+  sentence_rules::SentenceBox box;
+  for (const sentence_rules::PackTable& t : sentence_rules::BuiltInTables()) {
+    for (const std::string& s : *t.table) {
+      for (bool timerRunning : {false, true}) {
+        sentence_rules::SentenceBox::Shown shown = box.Show(s, timerRunning);
+        std::string where = t.file + (timerRunning ? ", timer counting: " : ": ") + s;
+        EXPECT_EQ(shown.text, s) << where;
+        EXPECT_TRUE(shown.faults.empty()) << where << sentence_rules::Listed(shown.faults);
       }
     }
   }
-  engine::Platform::Install(nullptr);
+}
+
+// On the desktop's pixels, a dare's timer counting over the box: the longest French sentence and
+// a stored one of ten thousand characters draw their ink inside the box's panel (the box less its
+// padding, where a line runs into neither the box's edge nor off it), and nothing changes
+// outside the box.
+TEST_F(DesktopSentenceBox, OnItsPixelsTheSentenceKeepsInsideTheBoxsPanel) {
+  RegisterScenes(SceneOptions::NoVideos());
+  engine::Scenes::Load("Game");
+  engine::Engine::RunFrame();
+  GameGUI* game = engine::Engine::FindComponent<GameGUI>();
+  ASSERT_NE(game, nullptr);
+  TempFolder folder{"vortello-box"};
+  auto shot = [&](const std::string& sentence) {
+    game->firstBottleTouch = false;
+    game->showSentence = true;
+    game->dareOrTruth = "dare";
+    game->sentenceToShow = sentence;
+    game->timerSeconds = 60.0f;
+    // Started afresh for each picture, so that both show the same time left.
+    game->timerStart = engine::Time::Now();
+    for (int i = 0; i < 2; ++i) engine::Engine::RunFrame();
+    std::string path = folder / "box.png", reason;
+    EXPECT_TRUE(sdl->Screenshot(path, reason)) << reason;
+    return Pixels(IMG_Load(path.c_str()));
+  };
+  Pixels blank = shot(" ");
+  const gui::Rect box = game->sentenceBoxRect;
+  const gui::Rect panel = gui::text::ContentBox(box, game->gameLabelStyle);
+  for (const std::string& sentence :
+       {sentence_rules::LongestSentence(Language::French), sentence_rules::TenThousandCharacters()}) {
+    SCOPED_TRACE(sentence.substr(0, 40));
+    Pixels drawn = shot(sentence);
+    ASSERT_EQ(drawn.width, blank.width);
+    long inPanel = 0, outOfPanel = 0, outside = 0;
+    for (int y = 0; y < blank.height; ++y) {
+      for (int x = 0; x < blank.width; ++x) {
+        const Uint8 *a = blank.At(x, y), *b = drawn.At(x, y);
+        int change = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+        if (change == 0) continue;
+        auto within = [&](const gui::Rect& r) {
+          return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+        };
+        if (!within(box)) {
+          ++outside;
+        } else if (within(panel)) {
+          ++inPanel;
+        } else {
+          ++outOfPanel;
+        }
+      }
+    }
+    EXPECT_EQ(outside, 0) << "pixels changed outside the box";
+    EXPECT_EQ(outOfPanel, 0) << "ink between the panel and the box's edge";
+    EXPECT_GT(inPanel, 1000) << "the sentence is drawn";
+  }
 }

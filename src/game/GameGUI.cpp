@@ -128,11 +128,11 @@ void GameGUI::DareOrTruthShowSentence() {
     if (sentenceToShow.empty() && (dareOrTruth == "dare" || dareOrTruth == "truth")) {
       sentenceToShow = FetchSentence(dareOrTruth);
     }
-    gui::Label(sentenceBoxRect, sentenceToShow, gameLabelStyle);
+    SentenceLabel();
   }
   if (firstBottleTouch) {
     gui::Box(sentenceBoxRect, "", gameSkin.box);
-    gui::Label(sentenceBoxRect, sentenceToShow, gameLabelStyle);
+    SentenceLabel();
   }
 }
 

@@ -28,6 +28,7 @@
 #include "game/BottleSpin.h"
 #include "gui/Style.h"
 #include "shell/AudioManager.h"
+#include "shell/TextFit.h"
 
 class GameGUI : public engine::Component {
  public:
@@ -51,6 +52,9 @@ class GameGUI : public engine::Component {
   void Localization();
   void GameButtons();
   void DareOrTruthShowSentence();
+  // The sentence (or the welcome text) in its box, fitted to it and clear of Another one and
+  // the timer (GameSentenceBox.cpp).
+  void SentenceLabel();
   void PeoplePosition();
   void ShowPeople();
   void Bottle();
@@ -148,6 +152,8 @@ class GameGUI : public engine::Component {
   std::string anotherOneLabel, timerLabel, timeUpLabel;
   // The plates: the box's rounded picture with the sentence's font, sized by the width band.
   gui::Style playerNameStyle;
+  // The sentence as last fitted to its box, measured again only when it or the box changes.
+  WrappedTextFit sentenceFit;
 
   // The player whose sector holds the bottle's angle, or -1 in a gap or with no players: what
   // ShowPeople highlights.

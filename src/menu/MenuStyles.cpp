@@ -9,13 +9,12 @@
 #include "engine/Screen.h"
 #include "gui/Gui.h"
 #include "menu/MainMenu.h"
+#include "shell/TextFit.h"
 #include "shell/WidthBand.h"
 
 namespace {
 
 constexpr int SKIN_LINK_FONT_SIZE = 29;
-// The smallest size a text is fitted down to: below it a text overflows instead.
-constexpr int MIN_FITTED_FONT_SIZE = 9;
 constexpr gui::Color GREY{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr gui::Color LINK_TEAL{0.0745f, 0.435f, 0.545f, 1.0f};
 
@@ -29,28 +28,9 @@ struct MenuBand {
 constexpr MenuBand SMALL_MENU = {{0.0f, 2.0f}, 11, 41, 17};
 constexpr MenuBand MEDIUM_MENU = {{0.0f, 4.0f}, 21, 64, 29};
 
-// True when the text, wrapped as the style says, fits the rectangle and no word of it is wider
-// than the content.
-bool Fits(std::string_view text, const gui::Style& style, gui::Rect rect) {
-  if (gui::CalcHeight(text, style, rect.width) > rect.height) return false;
-  float width = rect.width - static_cast<float>(style.padding.left + style.padding.right);
-  gui::Style bare = style;
-  bare.padding = {};
-  for (size_t start = 0; start < text.size();) {
-    size_t end = std::min(text.find_first_of(" \n", start), text.size());
-    if (end > start && gui::CalcSize(text.substr(start, end - start), bare).x > width) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 gui::Style Fitted(gui::Rect rect, std::string_view text, const gui::Style& style) {
-  gui::Style fitted = style;
-  fitted.fontSize = style.fontSize > 0 ? style.fontSize : gui::DEFAULT_FONT_SIZE;
-  // A thumb's screen keeps its texts readable: a text that does not fit overflows instead.
-  int smallest = std::max(MIN_FITTED_FONT_SIZE, ThumbText());
-  while (fitted.fontSize > smallest && !Fits(text, fitted, rect)) --fitted.fontSize;
-  return fitted;
+  // Below the least size (a thumb's screen keeps its texts readable) a text overflows instead.
+  return ShrinkToFit(style, LeastFittedFontSize(), [&](const gui::Style& s) { return FitsWrapped(text, s, rect); });
 }
 
 }  // namespace

@@ -4,14 +4,12 @@
 
 #include "gui/Gui.h"
 #include "gui/TextLayout.h"
-#include "shell/WidthBand.h"
+#include "shell/TextFit.h"
 
 namespace {
 
 // A name too wide for its plate shrinks down to this share of its full size, then is cut.
 constexpr float SMALLEST_SHARE = 0.6f;
-constexpr int MIN_NAME_FONT_SIZE = 9;
-constexpr std::string_view ELLIPSIS = "\u2026";
 // Any line of the font: a tall letter and a descender.
 constexpr std::string_view LINE_SAMPLE = "Ag";
 
@@ -20,23 +18,16 @@ constexpr std::string_view LINE_SAMPLE = "Ag";
 // The style's size is the largest: first as tall as the rectangle allows, then smaller while
 // the name is too wide, then the name cut with an ellipsis.
 FittedName FitName(std::string_view name, const gui::Style& style, gui::Rect rect) {
-  FittedName fitted{std::string(name), style};
-  int& size = fitted.style.fontSize;
-  size = style.fontSize > 0 ? style.fontSize : gui::DEFAULT_FONT_SIZE;
   // On a thumb's screen a name is never drawn under its least text.
-  int least = std::max(MIN_NAME_FONT_SIZE, ThumbText());
-  while (size > least && gui::CalcHeight(LINE_SAMPLE, fitted.style, rect.width) > rect.height) --size;
-  int smallest = std::max(least, static_cast<int>(static_cast<float>(size) * SMALLEST_SHARE));
+  int least = LeastFittedFontSize();
+  gui::Style tall = ShrinkToFit(
+      style, least, [&](const gui::Style& s) { return gui::CalcHeight(LINE_SAMPLE, s, rect.width) <= rect.height; });
+  int smallest = std::max(least, static_cast<int>(static_cast<float>(tall.fontSize) * SMALLEST_SHARE));
+  FittedName fitted{std::string(name), tall};
   auto fits = [&](std::string_view text) { return gui::CalcSize(text, fitted.style).x <= rect.width; };
-  while (size > smallest && !fits(name)) --size;
+  fitted.style =
+      ShrinkToFit(tall, smallest, [&](const gui::Style& s) { return gui::CalcSize(name, s).x <= rect.width; });
   if (fits(name)) return fitted;
-  for (size_t end = gui::text::PreviousBoundary(name, name.size()); end > 0;
-       end = gui::text::PreviousBoundary(name, end)) {
-    std::string_view kept = name.substr(0, end);
-    kept = kept.substr(0, kept.find_last_not_of(' ') + 1);
-    fitted.text = std::string(kept) + std::string(ELLIPSIS);
-    if (fits(fitted.text)) return fitted;
-  }
-  fitted.text = std::string(ELLIPSIS);
+  fitted.text = CutWithEllipsis(name, gui::text::PreviousBoundary(name, name.size()), fits);
   return fitted;
 }
