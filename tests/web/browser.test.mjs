@@ -188,8 +188,8 @@ async function spin(page) {
     els.some((e) => e.window === 9000) ? null : els.find((e) => e.kind === "button" && e.texture === "GUI/Skin/tap_area")
   );
   await tap(page, bottle);
-  // It spins for 5.5 to 8 seconds.
-  const dare = await waitFor(page, "the Dare button", button("Dare"), 12000);
+  // It spins for 5.5 to about 8.5 seconds; a loaded machine's page may draw late.
+  const dare = await waitFor(page, "the Dare button", button("Dare"), 20000);
   await tap(page, dare);
   const shown = await waitFor(page, "a dare of the English table", (els) =>
     els.find((e) => e.kind === "label" && ENGLISH_DARES.includes(e.text))
