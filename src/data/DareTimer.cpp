@@ -265,24 +265,23 @@ std::string MakeDurationFile(std::string_view table, std::string_view previous) 
 
 int DareTimerSeconds(Language language, std::string_view dare) {
   namespace t = sentence_text;
-  // Each dare table of the language, Friends first, with its side file.
+  // Each dare table with its side file: by language (Italian, French, English), Friends first.
   using Table = std::pair<std::string_view, std::string_view>;
-  std::array<Table, 4> tables = {Table{t::en_dares, t::en_dares_durations},
-                                 {t::en_icebreakers_dares, t::en_icebreakers_dares_durations},
-                                 {t::en_couples_dares, t::en_couples_dares_durations},
-                                 {t::en_spicy_dares, t::en_spicy_dares_durations}};
-  if (language == Language::Italian) {
-    tables = {Table{t::it_dares, t::it_dares_durations},
-              {t::it_icebreakers_dares, t::it_icebreakers_dares_durations},
-              {t::it_couples_dares, t::it_couples_dares_durations},
-              {t::it_spicy_dares, t::it_spicy_dares_durations}};
-  }
-  if (language == Language::French) {
-    tables = {Table{t::fr_dares, t::fr_dares_durations},
-              {t::fr_icebreakers_dares, t::fr_icebreakers_dares_durations},
-              {t::fr_couples_dares, t::fr_couples_dares_durations},
-              {t::fr_spicy_dares, t::fr_spicy_dares_durations}};
-  }
+  static const std::array<std::array<Table, 4>, 3> TABLES = {{
+      {{{t::it_dares, t::it_dares_durations},
+        {t::it_icebreakers_dares, t::it_icebreakers_dares_durations},
+        {t::it_couples_dares, t::it_couples_dares_durations},
+        {t::it_spicy_dares, t::it_spicy_dares_durations}}},
+      {{{t::fr_dares, t::fr_dares_durations},
+        {t::fr_icebreakers_dares, t::fr_icebreakers_dares_durations},
+        {t::fr_couples_dares, t::fr_couples_dares_durations},
+        {t::fr_spicy_dares, t::fr_spicy_dares_durations}}},
+      {{{t::en_dares, t::en_dares_durations},
+        {t::en_icebreakers_dares, t::en_icebreakers_dares_durations},
+        {t::en_couples_dares, t::en_couples_dares_durations},
+        {t::en_spicy_dares, t::en_spicy_dares_durations}}},
+  }};
+  const std::array<Table, 4>& tables = TABLES[static_cast<size_t>(language)];
   if (!dare.empty()) {
     for (const auto& [table, durations] : tables) {
       std::vector<std::string_view> lines = SplitList(table, '\n');

@@ -105,15 +105,15 @@ void SdlBackend::Present(const DrawList& drawList) {
   Pace(!still);
 }
 
-// A picture a coming screen draws, made ready as its drawing would make it, one at a time and only
-// on unchanged frames: decoded on a thread of its own, then scaled on a later unchanged frame.
-// Its first frame then copies it (a background costs 10 to 20 ms to read and scale). Kept while
-// it stays coming; it goes as any copy unused once it no longer comes.
 namespace {
 // The largest picture read ahead, in screens' worth of pixels.
 constexpr int64_t READ_AHEAD_SHARE = 2;
 }  // namespace
 
+// A picture a coming screen draws, made ready as its drawing would make it, one at a time and only
+// on unchanged frames: decoded on a thread of its own, then scaled on a later unchanged frame.
+// Its first frame then copies it (a background costs 10 to 20 ms to read and scale). Kept while
+// it stays coming; it goes as any copy unused once it no longer comes.
 void SdlBackend::Prepare(const DrawCommand& c) {
   if (c.op != DrawOp::Image || !c.texture || !c.texture->native || c.rotation != 0.0f) return;
   auto* picture = static_cast<Picture*>(c.texture->native.get());
