@@ -192,6 +192,45 @@ TEST_F(Program, TheFirstMinutePrintsTheGamesOwnLinesAndInfoOnlyWhenVerbose) {
   EXPECT_EQ(std::count(told.lines.begin(), told.lines.end(), "info: There is no game version key"), 1);
 }
 
+// A player's window opens its store beside the window and its sound device after the first
+// frame; what each of them logs still comes in the order they start in: the store, the sound
+// device, then the first frame (here a damaged splash picture). The damaged store is kept aside.
+TEST_F(Program, AStartsLinesComeInTheOrderItsPartsStartIn) {
+  namespace fs = std::filesystem;
+  fs::path assets = fs::path(VORTELLO_BINARY).parent_path() / "assets";
+  fs::path share = folder / "share";
+  fs::create_directories(share / "Backgrounds");
+  for (const fs::directory_entry& entry : fs::directory_iterator(assets)) {
+    if (entry.path().filename() != "Backgrounds") {
+      fs::create_directory_symlink(entry.path(), share / entry.path().filename());
+    }
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(assets / "Backgrounds")) {
+    if (entry.path().filename() != "splash.qoi") {
+      fs::create_symlink(entry.path(), share / "Backgrounds" / entry.path().filename());
+    }
+  }
+  std::ofstream(share / "Backgrounds" / "splash.qoi")
+      << std::string("qoif\0\0\x07\x80\0\0\x04\x38\x03\0", 14) << "cut short";
+  fs::path store = folder / "store";
+  fs::create_directories(store);
+  std::ofstream(store / "prefs.sqlite3") << "not a store";
+
+  ProgramRun run = RunCommand(
+      "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 SDL_VIDEODRIVER=offscreen "
+      "SDL_AUDIODRIVER=no-such-driver VORTELLO_SHARE_DIR=" +
+      share.string() + " timeout -s TERM 4 " + VORTELLO_BINARY + " --data-dir " + store.string());
+  ASSERT_EQ(run.lines.size(), 3u) << ::testing::PrintToString(run.lines);
+  EXPECT_TRUE(Has(run.lines[0], "The preference store ") && Has(run.lines[0], "was damaged")) << run.lines[0];
+  EXPECT_TRUE(Has(run.lines[1], "error: No sound device (")) << run.lines[1];
+  EXPECT_TRUE(Has(run.lines[2], "error: Cannot read the picture ") && Has(run.lines[2], "splash.qoi")) << run.lines[2];
+  int kept = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(store)) {
+    kept += entry.path().filename().string().starts_with("prefs.sqlite3.damaged-");
+  }
+  EXPECT_EQ(kept, 1);
+}
+
 TEST_F(Program, FramesAndSecondsStopOnceTheGameHasQuit) {
   // The back key quits from the title menu; what follows would run for hours of frames.
   for (const char* wait : {"frames 99999999999", "seconds 99999999"}) {

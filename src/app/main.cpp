@@ -5,20 +5,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/DataFolder.h"
 #include "app/Options.h"
 #include "app/Script.h"
-#include "app/StderrCapture.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/OpenPrefStore.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/StderrCapture.h"
 
 namespace {
 
@@ -44,13 +46,38 @@ Options Parse(int argc, char** argv) {
   return o;
 }
 
+// The engine's log is not there yet; the store's lines go where the log would show them.
+void StoreLine(std::string_view line) {
+  std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
 std::unique_ptr<platform::PrefStore> OpenStore(const std::string& dataDir) {
   if (dataDir.empty()) return nullptr;  // the backend's memory store
-  return platform::OpenPrefStore(dataDir, [](std::string_view line) {
-    // The engine's log is not there yet; the store's lines go where the log would show them.
-    std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
-  });
+  return platform::OpenPrefStore(dataDir, StoreLine);
 }
+
+// The store opened on a thread of its own while the window opens (a fresh one waits for its
+// file to reach the disk). Its lines are held and written when it is taken, before the window's.
+class StoreOpening {
+ public:
+  explicit StoreOpening(std::string dataDir)
+      : opening_(std::async(std::launch::async, [this, dataDir = std::move(dataDir)] {
+          return platform::OpenPrefStore(dataDir, [this](std::string_view line) { lines_.emplace_back(line); });
+        })) {}
+  StoreOpening(const StoreOpening&) = delete;
+  StoreOpening& operator=(const StoreOpening&) = delete;
+
+  // Waits for it; once only.
+  std::unique_ptr<platform::PrefStore> Take() {
+    std::unique_ptr<platform::PrefStore> store = opening_.get();
+    for (const std::string& line : lines_) StoreLine(line);
+    return store;
+  }
+
+ private:
+  std::vector<std::string> lines_;  // written by the thread only, read once it has ended
+  std::future<std::unique_ptr<platform::PrefStore>> opening_;
+};
 
 // The script, read whole before anything runs; a malformed line ends the program with 2.
 Script ReadScript(const std::string& path) {
@@ -136,14 +163,16 @@ int RunDesktop(const Options& o) {
   sdl.needDisplay = !script;
   sdl.language = o.language;
   sdl.verbose = o.verbose;
+  sdl.deferAudio = !script;
   sdl.assetRoots = {DataFolderOrExit()};
   std::string reason;
-  auto store = OpenStore(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
+  StoreOpening store(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
   // SDL and the drivers under it complain on standard error as they start: the game's own lines
   // come first, and theirs only with --verbose.
-  app::StderrCapture capture;
-  auto backend = platform::sdl::SdlBackend::Open(sdl, std::move(store), reason);
+  platform::sdl::StderrCapture capture;
+  auto backend = platform::sdl::SdlBackend::Open(sdl, nullptr, reason);
   std::string noise = capture.Release();
+  std::unique_ptr<platform::PrefStore> prefs = store.Take();
   if (!backend) {
     std::fprintf(stderr, "vortello: cannot open the game window: %s.\n%s", reason.c_str(),
                  NoWindowHint(sdl.assetRoots.front()).c_str());
@@ -157,6 +186,7 @@ int RunDesktop(const Options& o) {
       if (line.level == platform::LogLevel::Error) std::fprintf(stderr, "error: %s\n", line.text.c_str());
     }
   }
+  backend->UseStore(std::move(prefs));
   platform::sdl::SdlBackend& desktop = *backend;
   engine::Platform::Install(std::move(backend));
   Start(o);

@@ -6,17 +6,19 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/sdl/FontFallback.h"
 #include "platform/sdl/SdlCaches.h"
+#include "platform/sdl/SoundLibrary.h"
+#include "platform/sdl/StderrCapture.h"
 
 namespace platform::sdl {
 
@@ -158,14 +160,41 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
   backend->dot_ = MakeDot(backend->renderer_);
   backend->ReadRefreshRate();
 
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-    Mix_AllocateChannels(MIXER_CHANNELS);
-    backend->audio_ = true;
+  if (options.deferAudio) {
+    backend->audioPending_ = true;
   } else {
-    backend->WriteLog(LogLevel::Error,
-                      std::string("No sound device (") + SDL_GetError() + "); the game plays silently");
+    backend->OpenAudio();
   }
   return backend;
+}
+
+// The sound device, its library loaded first. Its line is written before those held since the
+// window opened, where it stood when the device opened with the window; then the clips loaded
+// meanwhile are read and the sounds played meanwhile start, late by the first frame.
+void SdlBackend::OpenAudio() {
+  audioPending_ = false;
+  std::string reason;
+  {
+    // The sound drivers complain on standard error as they start: shown with --verbose only.
+    StderrCapture capture;
+    mix_ = LoadSoundLibrary(reason);
+    if (mix_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+      mix_->AllocateChannels(MIXER_CHANNELS);
+      audio_ = true;
+    } else if (mix_) {
+      reason = SDL_GetError();
+    }
+    std::string noise = capture.Release();
+    if (options_.verbose) std::fputs(noise.c_str(), stderr);
+  }
+  if (!audio_) WriteLog(LogLevel::Error, "No sound device (" + reason + "); the game plays silently");
+  for (LogLine& line : std::exchange(heldLog_, {})) WriteLog(line.level, line.text);
+  for (const WaitingClip& waiting : std::exchange(waitingClips_, {})) {
+    std::shared_ptr<ClipData> clip = waiting.clip.lock();
+    if (!clip || !audio_) continue;
+    if (Clip read = LoadChunk(clip->path, waiting.file)) clip->native = read->native;
+  }
+  for (const WaitingSound& sound : std::exchange(waitingSounds_, {})) PlaySound(sound.channel, sound.clip, sound.muted);
 }
 
 SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> store)
@@ -176,6 +205,11 @@ SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> sto
                                                [this](const std::string& line) { WriteLog(LogLevel::Error, line); })) {}
 
 SdlBackend::~SdlBackend() {
+  // Closed before its first frame: the lines held for the sound device's are written all the same.
+  if (audioPending_) {
+    audioPending_ = false;
+    for (LogLine& line : std::exchange(heldLog_, {})) WriteLog(line.level, line.text);
+  }
   // The kept draw lists hold pictures, whose textures must go while the renderer is there.
   if (ahead_) FinishReadAhead();
   last_.clear();
@@ -186,7 +220,7 @@ SdlBackend::~SdlBackend() {
   for (auto& [key, font] : ttf_) TTF_CloseFont(static_cast<TTF_Font*>(font));
   fallback_.reset();
   if (dot_) SDL_DestroyTexture(dot_);
-  if (audio_) Mix_CloseAudio();
+  if (audio_) mix_->CloseAudio();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (TTF_WasInit()) TTF_Quit();
@@ -349,26 +383,44 @@ std::string SdlBackend::FindAsset(std::string_view path, const char* extension) 
 Clip SdlBackend::LoadClip(std::string_view path) {
   std::string file = FindAsset(path, ".wav");
   if (file.empty()) return nullptr;
+  if (audioPending_) {
+    auto clip = std::make_shared<ClipData>(ClipData{std::string(path), 0.0f, nullptr});
+    waitingClips_.push_back({clip, file});
+    return clip;
+  }
   if (!audio_) return std::make_shared<ClipData>(ClipData{std::string(path), 0.0f, nullptr});
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  return LoadChunk(std::string(path), file);
+}
+
+Clip SdlBackend::LoadChunk(const std::string& path, const std::string& file) {
+  Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
   if (!chunk) {
-    WriteLog(LogLevel::Error, "Cannot read the sound " + file + ": " + Mix_GetError());
+    WriteLog(LogLevel::Error, "Cannot read the sound " + file + ": " + SDL_GetError());
     return nullptr;
   }
-  std::shared_ptr<void> native(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
-  return std::make_shared<ClipData>(ClipData{std::string(path), 0.0f, native});
+  const SoundLibrary* mix = mix_;
+  std::shared_ptr<void> native(chunk, [mix](void* c) { mix->FreeChunk(static_cast<Mix_Chunk*>(c)); });
+  return std::make_shared<ClipData>(ClipData{path, 0.0f, native});
 }
 
 void SdlBackend::PlaySound(int channel, const Clip& clip, bool muted) {
+  if (audioPending_) {
+    // Recorded when it starts, as every sound is.
+    if (clip) waitingSounds_.push_back({channel, clip, muted});
+    return;
+  }
   recorder_.Sound(clip, channel, muted);
   if (!audio_ || !clip || !clip->native) return;
   int mixer = channel % MIXER_CHANNELS;
-  Mix_Volume(mixer, muted ? 0 : MIX_MAX_VOLUME);
-  Mix_PlayChannel(mixer, static_cast<Mix_Chunk*>(clip->native.get()), 0);
+  mix_->Volume(mixer, muted ? 0 : MIX_MAX_VOLUME);
+  mix_->PlayChannelTimed(mixer, static_cast<Mix_Chunk*>(clip->native.get()), 0, -1);
 }
 
 void SdlBackend::MuteSound(int channel, bool muted) {
-  if (audio_) Mix_Volume(channel % MIXER_CHANNELS, muted ? 0 : MIX_MAX_VOLUME);
+  for (WaitingSound& sound : waitingSounds_) {
+    if (sound.channel % MIXER_CHANNELS == channel % MIXER_CHANNELS) sound.muted = muted;
+  }
+  if (audio_) mix_->Volume(channel % MIXER_CHANNELS, muted ? 0 : MIX_MAX_VOLUME);
 }
 
 // --- Device services ---------------------------------------------------------------------------
@@ -419,6 +471,10 @@ void SdlBackend::SetTextInput(bool active) {
 }
 
 void SdlBackend::WriteLog(LogLevel level, std::string_view line) {
+  if (audioPending_) {
+    heldLog_.push_back({level, std::string(line)});
+    return;
+  }
   recorder_.Log(level, line);
   if (level != LogLevel::Error && !options_.verbose) return;
   std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::Error ? "error" : "info", static_cast<int>(line.size()),

@@ -49,6 +49,7 @@ struct SDL_Rect;
 namespace platform::sdl {
 
 class FontFallback;
+struct SoundLibrary;
 
 struct SdlOptions {
   int width = 1280;
@@ -63,6 +64,9 @@ struct SdlOptions {
   bool needDisplay = false;
   // Info lines on standard error too; errors always go there.
   bool verbose = false;
+  // The sound device opens once the first frame is shown, which does not wait for it (a
+  // player's window); sounds loaded or played meanwhile are loaded and played then.
+  bool deferAudio = false;
   std::vector<std::string> assetRoots;
 };
 
@@ -122,6 +126,10 @@ class SdlBackend final : public Backend, public ScriptTarget {
 
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override { return *store_; }
+  // The store opened beside the window, before anything reads it.
+  void UseStore(std::unique_ptr<PrefStore> store) {
+    if (store) store_ = std::move(store);
+  }
 
   // ScriptTarget
   void QueueEvent(InputEvent event, int framesAhead) override;
@@ -197,17 +205,35 @@ class SdlBackend final : public Backend, public ScriptTarget {
   float PointerScale() const;
   void Pace(bool drawn);
   void ReadRefreshRate();
+  void OpenAudio();
+  Clip LoadChunk(const std::string& path, const std::string& file);
 
   SdlOptions options_;
   std::unique_ptr<PrefStore> store_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* dot_ = nullptr;        // the spinner's dot
-  uint32_t pixelFormat_ = 0;          // the renderer's own: pictures in it are copied unconverted
-  uint32_t alphaMask_ = 0xFF000000u;  // of a pixel in that format
-  uint32_t opaqueFormat_ = 0;         // the screen's own, for pictures without transparency
-  bool scaleOnce_ = false;            // the renderer scales on the CPU: keep scaled copies
+  SDL_Texture* dot_ = nullptr;         // the spinner's dot
+  uint32_t pixelFormat_ = 0;           // the renderer's own: pictures in it are copied unconverted
+  uint32_t alphaMask_ = 0xFF000000u;   // of a pixel in that format
+  uint32_t opaqueFormat_ = 0;          // the screen's own, for pictures without transparency
+  bool scaleOnce_ = false;             // the renderer scales on the CPU: keep scaled copies
+  const SoundLibrary* mix_ = nullptr;  // loaded with the sound device
   bool audio_ = false;
+  // Until the sound device opens (deferAudio): the log lines written meanwhile, held so that its
+  // line keeps its place before them; the clips loaded and the sounds played meanwhile.
+  bool audioPending_ = false;
+  std::vector<LogLine> heldLog_;
+  struct WaitingClip {
+    std::weak_ptr<ClipData> clip;
+    std::string file;
+  };
+  std::vector<WaitingClip> waitingClips_;
+  struct WaitingSound {
+    int channel = 0;
+    Clip clip;
+    bool muted = false;
+  };
+  std::vector<WaitingSound> waitingSounds_;
   FrameClock clock_;
   double frameStart_ = 0.0;             // wall seconds at the start of the running frame
   double refreshSeconds_ = 1.0 / 60.0;  // the display's: still frames wait so long at most

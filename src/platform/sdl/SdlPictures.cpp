@@ -99,6 +99,8 @@ void SdlBackend::Present(const DrawList& drawList) {
     SDL_RenderPresent(renderer_);
     redraw_ = false;
     ++presented_;
+    // What the first frame does not need opens once it shows.
+    if (audioPending_) OpenAudio();
     EvictText();
     EvictScaled();
   }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace app {
+namespace platform::sdl {
 
 class StderrCapture {
  public:
@@ -23,4 +23,4 @@ class StderrCapture {
   int file_ = -1;
 };
 
-}  // namespace app
+}  // namespace platform::sdl

@@ -1,11 +1,11 @@
-#include "app/StderrCapture.h"
+#include "platform/sdl/StderrCapture.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace app {
+namespace platform::sdl {
 
 StderrCapture::StderrCapture() {
   char name[] = "/tmp/vortello-stderr-XXXXXX";
@@ -38,4 +38,4 @@ std::string StderrCapture::Release() {
   return text;
 }
 
-}  // namespace app
+}  // namespace platform::sdl
