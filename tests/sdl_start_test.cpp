@@ -1,13 +1,19 @@
 // The desktop backend's start as a player's window opens it: the sound device opens once the
-// first frame shows, and nothing asked of it before is lost or out of order.
+// first frame shows, and nothing asked of it before is lost or out of order; the first frame's
+// pictures decoded early are the pictures the frame would have decoded.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/Platform.h"
+#include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SoundLibrary.h"
 
@@ -91,6 +97,51 @@ TEST_F(SdlStart, TheSoundDevicesLineKeepsItsPlaceBeforeTheFirstFramesLines) {
   EXPECT_EQ(sdl->Sounds().size(), 1u) << "recorded as played, silently";
   sdl->WriteLog(LogLevel::Error, "a later line");
   EXPECT_EQ(Lines(*sdl).back(), "a later line");
+}
+
+// The pictures decoded since the start are exactly what the frame would decode, taken once, and
+// only for the header and layout asked for; a damaged file is left to the frame, which logs it.
+TEST(EarlyPictures, GiveThePixelsTheFrameWouldDecodeOrNothing) {
+  using platform::sdl::EarlyPictures;
+  using platform::sdl::QoiFound;
+  using platform::sdl::QoiInfo;
+  TempFolder folder("vortello-early");
+  std::string logo = std::string(VORTELLO_BUILD_ASSETS_DIR) + "/GUI/Textures/splash.qoi";
+  std::string damaged = folder / "damaged.qoi";
+  std::ifstream in(logo, std::ios::binary);
+  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream(damaged, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), 4000);
+  QoiInfo info;
+  ASSERT_TRUE(platform::sdl::ReadQoiHeader(data.data(), data.size(), info));
+  ASSERT_EQ(info.channels, 4);
+  size_t count = static_cast<size_t>(info.width) * info.height;
+  // Rows wider than the picture, as a texture's may be.
+  int pitch = static_cast<int>(info.width * 4 + 64);
+  std::vector<uint32_t> decoded(count + 16 * info.height), early(decoded.size());
+  QoiFound found, earlyFound;
+  ASSERT_TRUE(platform::sdl::DecodeQoi(data.data(), data.size(), info, EarlyPictures::ALPHA_LAYOUT, decoded.data(),
+                                       pitch, found));
+
+  EarlyPictures pictures({logo, damaged, folder / "missing.qoi"});
+  platform::sdl::PixelLayout other{0, 8, 16, 24};
+  EXPECT_FALSE(
+      pictures.Take(folder / "never-started.qoi", info, EarlyPictures::ALPHA_LAYOUT, early.data(), pitch, earlyFound));
+  EXPECT_FALSE(pictures.Take(damaged, info, EarlyPictures::ALPHA_LAYOUT, early.data(), pitch, earlyFound));
+  EXPECT_FALSE(
+      pictures.Take(folder / "missing.qoi", info, EarlyPictures::ALPHA_LAYOUT, early.data(), pitch, earlyFound));
+  ASSERT_TRUE(pictures.Take(logo, info, EarlyPictures::ALPHA_LAYOUT, early.data(), pitch, earlyFound));
+  for (uint32_t y = 0; y < info.height; ++y) {
+    const uint32_t* row = decoded.data() + y * (pitch / 4);
+    ASSERT_TRUE(std::equal(row, row + info.width, early.data() + y * (pitch / 4))) << "row " << y;
+  }
+  EXPECT_EQ(earlyFound.opaque, found.opaque);
+  EXPECT_EQ(std::vector<int>({earlyFound.left, earlyFound.top, earlyFound.right, earlyFound.bottom}),
+            std::vector<int>({found.left, found.top, found.right, found.bottom}));
+  EXPECT_FALSE(pictures.Take(logo, info, EarlyPictures::ALPHA_LAYOUT, early.data(), pitch, earlyFound))
+      << "given up once taken";
+
+  EarlyPictures again({logo});
+  EXPECT_FALSE(again.Take(logo, info, other, early.data(), pitch, earlyFound)) << "another layout decodes anew";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/OpenPrefStore.h"
+#include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/StderrCapture.h"
 
@@ -152,6 +153,14 @@ int RunHeadless(const Options& o) {
   return 0;
 }
 
+// What the splash, the first scene, shows in its first frame: decoded from the program's first
+// moment, while the window opens.
+std::shared_ptr<platform::sdl::EarlyPictures> SplashPictures(const Options& o, const std::string& dataFolder) {
+  if (o.scene != "Splash") return nullptr;
+  return std::make_shared<platform::sdl::EarlyPictures>(
+      std::vector<std::string>{dataFolder + "/Backgrounds/splash.qoi", dataFolder + "/GUI/Textures/splash.qoi"});
+}
+
 int RunDesktop(const Options& o) {
   std::optional<Script> script;
   if (!o.script.empty()) script = ReadScript(o.script);
@@ -165,6 +174,7 @@ int RunDesktop(const Options& o) {
   sdl.verbose = o.verbose;
   sdl.deferAudio = !script;
   sdl.assetRoots = {DataFolderOrExit()};
+  sdl.earlyPictures = SplashPictures(o, sdl.assetRoots.front());
   std::string reason;
   StoreOpening store(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
   // SDL and the drivers under it complain on standard error as they start: the game's own lines

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/FontFallback.h"
 #include "platform/sdl/SdlCaches.h"
 #include "platform/sdl/SoundLibrary.h"
@@ -166,6 +167,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
     backend->OpenAudio();
   }
   return backend;
+}
+
+// What the first frame does not need opens once it shows; what only it needed goes.
+void SdlBackend::FirstFrameShown() {
+  options_.earlyPictures.reset();
+  if (audioPending_) OpenAudio();
 }
 
 // The sound device, its library loaded first. Its line is written before those held since the

@@ -48,6 +48,7 @@ struct SDL_Rect;
 
 namespace platform::sdl {
 
+class EarlyPictures;
 class FontFallback;
 struct SoundLibrary;
 
@@ -67,6 +68,8 @@ struct SdlOptions {
   // The sound device opens once the first frame is shown, which does not wait for it (a
   // player's window); sounds loaded or played meanwhile are loaded and played then.
   bool deferAudio = false;
+  // The first frame's pictures, decoded since the program started (none: each read as drawn).
+  std::shared_ptr<EarlyPictures> earlyPictures;
   std::vector<std::string> assetRoots;
 };
 
@@ -205,6 +208,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   float PointerScale() const;
   void Pace(bool drawn);
   void ReadRefreshRate();
+  void FirstFrameShown();
   void OpenAudio();
   Clip LoadChunk(const std::string& path, const std::string& file);
 

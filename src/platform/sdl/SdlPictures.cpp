@@ -16,6 +16,7 @@
 
 #include "platform/NineSlice.h"
 #include "platform/PictureHeader.h"
+#include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/Qoi.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlCaches.h"
@@ -99,8 +100,7 @@ void SdlBackend::Present(const DrawList& drawList) {
     SDL_RenderPresent(renderer_);
     redraw_ = false;
     ++presented_;
-    // What the first frame does not need opens once it shows.
-    if (audioPending_) OpenAudio();
+    if (presented_ == 1) FirstFrameShown();
     EvictText();
     EvictScaled();
   }
@@ -533,7 +533,9 @@ bool SdlBackend::ReadPicture(Picture& picture) {
   if (picture.file.ends_with(".qoi")) {
     QoiRead qoi;
     bool opened = OpenQoi(picture, qoi, reason);
-    read = CloseQoi(picture, qoi, opened && qoi.Decode());
+    EarlyPictures* early = options_.earlyPictures.get();
+    bool copied = opened && early && early->Take(picture.file, qoi.info, qoi.layout, qoi.pixels, qoi.pitch, qoi.found);
+    read = CloseQoi(picture, qoi, copied || (opened && qoi.Decode()));
   } else {
     Decoded decoded = Decode(picture.file, pixelFormat_);
     reason = IMG_GetError();

@@ -1,0 +1,50 @@
+#include "platform/sdl/EarlyPictures.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace platform::sdl {
+
+EarlyPictures::EarlyPictures(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    decoding_[file] = std::async(std::launch::async, [file]() -> std::optional<Decoded> {
+      std::ifstream in(file, std::ios::binary);
+      std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      Decoded d;
+      if (!ReadQoiHeader(data.data(), data.size(), d.info)) return std::nullopt;
+      d.layout = d.info.channels == 3 ? OPAQUE_LAYOUT : ALPHA_LAYOUT;
+      d.pixels.reset(new uint32_t[static_cast<size_t>(d.info.width) * d.info.height]);
+      int pitch = static_cast<int>(d.info.width * 4);
+      if (!DecodeQoi(data.data(), data.size(), d.info, d.layout, d.pixels.get(), pitch, d.found)) return std::nullopt;
+      return d;
+    });
+  }
+}
+
+EarlyPictures::~EarlyPictures() = default;  // waits for the threads still at work
+
+bool EarlyPictures::Take(const std::string& file, const QoiInfo& info, PixelLayout layout, void* out, int pitch,
+                         QoiFound& found) {
+  auto it = decoding_.find(file);
+  if (it == decoding_.end()) return false;
+  std::optional<Decoded> d = it->second.get();
+  decoding_.erase(it);
+  auto same = [](PixelLayout a, PixelLayout b) {
+    return a.redShift == b.redShift && a.greenShift == b.greenShift && a.blueShift == b.blueShift &&
+           a.alphaShift == b.alphaShift;
+  };
+  if (!d || d->info.width != info.width || d->info.height != info.height || d->info.channels != info.channels ||
+      !same(d->layout, layout)) {
+    return false;
+  }
+  size_t row = static_cast<size_t>(info.width) * 4;
+  for (uint32_t y = 0; y < info.height; ++y) {
+    std::memcpy(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * pitch,
+                d->pixels.get() + static_cast<size_t>(y) * info.width, row);
+  }
+  found = d->found;
+  return true;
+}
+
+}  // namespace platform::sdl
