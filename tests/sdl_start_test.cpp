@@ -122,7 +122,7 @@ TEST(EarlyPictures, GiveThePixelsTheFrameWouldDecodeOrNothing) {
   ASSERT_TRUE(platform::sdl::DecodeQoi(data.data(), data.size(), info, EarlyPictures::ALPHA_LAYOUT, decoded.data(),
                                        pitch, found));
 
-  EarlyPictures pictures({logo, damaged, folder / "missing.qoi"});
+  EarlyPictures pictures({logo, damaged, folder / "missing.qoi"}, count);
   platform::sdl::PixelLayout other{0, 8, 16, 24};
   EXPECT_FALSE(
       pictures.Take(folder / "never-started.qoi", info, EarlyPictures::ALPHA_LAYOUT, early.data(), pitch, earlyFound));
@@ -140,8 +140,11 @@ TEST(EarlyPictures, GiveThePixelsTheFrameWouldDecodeOrNothing) {
   EXPECT_FALSE(pictures.Take(logo, info, EarlyPictures::ALPHA_LAYOUT, early.data(), pitch, earlyFound))
       << "given up once taken";
 
-  EarlyPictures again({logo});
+  EarlyPictures again({logo}, count);
   EXPECT_FALSE(again.Take(logo, info, other, early.data(), pitch, earlyFound)) << "another layout decodes anew";
+  EarlyPictures bigger({logo}, count - 1);
+  EXPECT_FALSE(bigger.Take(logo, info, EarlyPictures::ALPHA_LAYOUT, early.data(), pitch, earlyFound))
+      << "bigger than the window: left to the frame";
 }
 
 }  // namespace

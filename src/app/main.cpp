@@ -1,6 +1,7 @@
 // vortello: the program. It picks the backend, reads the options, registers the scenes and
 // runs either the game loop or a script. Options are in app/Options.cpp's table and in the README.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -154,11 +155,14 @@ int RunHeadless(const Options& o) {
 }
 
 // What the splash, the first scene, shows in its first frame: decoded from the program's first
-// moment, while the window opens.
-std::shared_ptr<platform::sdl::EarlyPictures> SplashPictures(const Options& o, const std::string& dataFolder) {
+// moment, while the window opens, where the window is not smaller than the picture.
+std::shared_ptr<platform::sdl::EarlyPictures> SplashPictures(const Options& o, const platform::sdl::SdlOptions& sdl) {
   if (o.scene != "Splash") return nullptr;
+  // A full screen's size is known once the window is open; it is seldom smaller than 1920 x 1080.
+  uint64_t window = sdl.fullscreen ? UINT64_MAX : static_cast<uint64_t>(sdl.width) * static_cast<uint64_t>(sdl.height);
+  const std::string& folder = sdl.assetRoots.front();
   return std::make_shared<platform::sdl::EarlyPictures>(
-      std::vector<std::string>{dataFolder + "/Backgrounds/splash.qoi", dataFolder + "/GUI/Textures/splash.qoi"});
+      std::vector<std::string>{folder + "/Backgrounds/splash.qoi", folder + "/GUI/Textures/splash.qoi"}, window);
 }
 
 int RunDesktop(const Options& o) {
@@ -174,7 +178,7 @@ int RunDesktop(const Options& o) {
   sdl.verbose = o.verbose;
   sdl.deferAudio = !script;
   sdl.assetRoots = {DataFolderOrExit()};
-  sdl.earlyPictures = SplashPictures(o, sdl.assetRoots.front());
+  sdl.earlyPictures = SplashPictures(o, sdl);
   std::string reason;
   StoreOpening store(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
   // SDL and the drivers under it complain on standard error as they start: the game's own lines

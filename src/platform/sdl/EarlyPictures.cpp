@@ -6,13 +6,14 @@
 
 namespace platform::sdl {
 
-EarlyPictures::EarlyPictures(const std::vector<std::string>& files) {
+EarlyPictures::EarlyPictures(const std::vector<std::string>& files, uint64_t maxPixels) {
   for (const std::string& file : files) {
-    decoding_[file] = std::async(std::launch::async, [file]() -> std::optional<Decoded> {
+    decoding_[file] = std::async(std::launch::async, [file, maxPixels]() -> std::optional<Decoded> {
       std::ifstream in(file, std::ios::binary);
       std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       Decoded d;
       if (!ReadQoiHeader(data.data(), data.size(), d.info)) return std::nullopt;
+      if (static_cast<uint64_t>(d.info.width) * d.info.height > maxPixels) return std::nullopt;
       d.layout = d.info.channels == 3 ? OPAQUE_LAYOUT : ALPHA_LAYOUT;
       d.pixels.reset(new uint32_t[static_cast<size_t>(d.info.width) * d.info.height]);
       int pitch = static_cast<int>(d.info.width * 4);

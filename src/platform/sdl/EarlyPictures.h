@@ -3,6 +3,7 @@
 // while the window and the store open: the first frame then copies them into their textures
 // instead of decoding them (the splash's background alone takes about 10 ms to decode).
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
@@ -16,8 +17,11 @@ namespace platform::sdl {
 
 class EarlyPictures {
  public:
-  // Starts decoding each QOI file; a file that cannot be read is left to the frame that draws it.
-  explicit EarlyPictures(const std::vector<std::string>& files);
+  // Starts decoding each QOI file of at most `maxPixels` pixels; a bigger one, or one that cannot
+  // be read, is left to the frame that draws it. A window smaller than a picture keeps only its
+  // scaled copy: decoded early, the picture would be held twice at once, its decoding and its
+  // texture, the start's biggest memory.
+  EarlyPictures(const std::vector<std::string>& files, uint64_t maxPixels);
   ~EarlyPictures();
   EarlyPictures(const EarlyPictures&) = delete;
   EarlyPictures& operator=(const EarlyPictures&) = delete;
