@@ -5,7 +5,7 @@
 set(VORTELLO_QOI_PICTURES Backgrounds/splash Backgrounds/menu Backgrounds/game Backgrounds/game_portrait GUI/Textures/splash)
 
 add_executable(vortello_pack_picture platform/sdl/packer/pack_picture.cpp)
-target_link_libraries(vortello_pack_picture PRIVATE vortello_sdl)
+target_link_libraries(vortello_pack_picture PRIVATE vortello_sdl PkgConfig::SDL2_IMAGE)
 vortello_warnings(vortello_pack_picture)
 
 set(qoi_files)

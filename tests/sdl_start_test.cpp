@@ -14,8 +14,8 @@
 #include "TempFolder.h"
 #include "engine/Platform.h"
 #include "platform/sdl/EarlyPictures.h"
+#include "platform/sdl/Libraries.h"
 #include "platform/sdl/SdlBackend.h"
-#include "platform/sdl/SoundLibrary.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class SdlStart : public ::testing::Test {
     options.height = 200;
     options.vsync = false;
     options.fixedStep = true;
-    options.deferAudio = true;
+    options.deferOpening = true;
     options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
     std::string reason;
     auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);

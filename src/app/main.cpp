@@ -176,7 +176,7 @@ int RunDesktop(const Options& o) {
   sdl.needDisplay = !script;
   sdl.language = o.language;
   sdl.verbose = o.verbose;
-  sdl.deferAudio = !script;
+  sdl.deferOpening = !script;
   sdl.assetRoots = {DataFolderOrExit()};
   sdl.earlyPictures = SplashPictures(o, sdl);
   std::string reason;

@@ -5,7 +5,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -17,8 +16,8 @@
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/FontFallback.h"
+#include "platform/sdl/Libraries.h"
 #include "platform/sdl/SdlCaches.h"
-#include "platform/sdl/SoundLibrary.h"
 #include "platform/sdl/StderrCapture.h"
 
 namespace platform::sdl {
@@ -155,15 +154,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
     reason = TTF_GetError();
     return nullptr;
   }
-  IMG_Init(IMG_INIT_PNG);
   // Text input only while a text area has focus, so that keys are keys elsewhere.
   SDL_StopTextInput();
   backend->dot_ = MakeDot(backend->renderer_);
   backend->ReadRefreshRate();
 
-  if (options.deferAudio) {
+  if (options.deferOpening) {
     backend->audioPending_ = true;
   } else {
+    OpenPictureLibrary();
     backend->OpenAudio();
   }
   return backend;
@@ -172,7 +171,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
 // What the first frame does not need opens once it shows; what only it needed goes.
 void SdlBackend::FirstFrameShown() {
   options_.earlyPictures.reset();
-  if (audioPending_) OpenAudio();
+  if (!audioPending_) return;
+  OpenPictureLibrary();
+  OpenAudio();
 }
 
 // The sound device, its library loaded first. Its line is written before those held since the
@@ -231,7 +232,6 @@ SdlBackend::~SdlBackend() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (TTF_WasInit()) TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
 }
 
@@ -508,7 +508,7 @@ bool SdlBackend::Screenshot(const std::string& path, std::string& reason) {
     return false;
   }
   bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
-               IMG_SavePNG(surface, path.c_str()) == 0;
+               WritePng(surface, path.c_str()) == 0;
   if (!saved) reason = SDL_GetError();
   SDL_FreeSurface(surface);
   return saved;

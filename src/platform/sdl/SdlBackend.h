@@ -65,9 +65,10 @@ struct SdlOptions {
   bool needDisplay = false;
   // Info lines on standard error too; errors always go there.
   bool verbose = false;
-  // The sound device opens once the first frame is shown, which does not wait for it (a
-  // player's window); sounds loaded or played meanwhile are loaded and played then.
-  bool deferAudio = false;
+  // The sound device and the picture library open once the first frame is shown, which does
+  // not wait for them (a player's window); sounds loaded or played meanwhile are loaded and
+  // played then, and a picture the library reads opens it when it is needed.
+  bool deferOpening = false;
   // The first frame's pictures, decoded since the program started (none: each read as drawn).
   std::shared_ptr<EarlyPictures> earlyPictures;
   std::vector<std::string> assetRoots;
@@ -223,7 +224,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   bool scaleOnce_ = false;             // the renderer scales on the CPU: keep scaled copies
   const SoundLibrary* mix_ = nullptr;  // loaded with the sound device
   bool audio_ = false;
-  // Until the sound device opens (deferAudio): the log lines written meanwhile, held so that its
+  // Until the sound device opens (deferOpening): the log lines written meanwhile, held so that its
   // line keeps its place before them; the clips loaded and the sounds played meanwhile.
   bool audioPending_ = false;
   std::vector<LogLine> heldLog_;

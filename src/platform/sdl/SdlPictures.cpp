@@ -17,6 +17,7 @@
 #include "platform/NineSlice.h"
 #include "platform/PictureHeader.h"
 #include "platform/sdl/EarlyPictures.h"
+#include "platform/sdl/Libraries.h"
 #include "platform/sdl/Qoi.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlCaches.h"
@@ -442,7 +443,7 @@ struct Decoded {
 
 Decoded Decode(const std::string& file, uint32_t fallbackFormat) {
   Decoded d;
-  d.surface = IMG_Load(file.c_str());
+  d.surface = ReadPictureFile(file.c_str());
   if (!d.surface) return d;
   int bytes = d.surface->format->BytesPerPixel;
   if (SDL_ISPIXELFORMAT_INDEXED(d.surface->format->format) || (bytes != 3 && bytes != 4)) {
