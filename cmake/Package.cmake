@@ -19,9 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${VORTELLO_PUBLISHER_SITE}/")
 # in share/vortello; the fallback fonts draw the scripts it lacks, and without them those letters
 # show as boxes, so they are recommended, not required.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The sound and picture libraries are opened after the first frame, not linked, so no symbol names
-# them: at the versions that have every function the game looks up.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.0.4), libsdl2-image-2.0-0 (>= 2.0.5)")
+# The sound, picture and text libraries are opened after the first frame, not linked, so no
+# symbol names them: at the versions that have every function the game looks up.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-mixer-2.0-0 (>= 2.0.4), libsdl2-image-2.0-0 (>= 2.0.5), libsdl2-ttf-2.0-0 (>= 2.20.0)")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji")
 include(CPack)

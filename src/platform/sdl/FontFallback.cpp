@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Utf8.h"
+#include "platform/sdl/Libraries.h"
 #include "platform/sdl/TextRuns.h"
 
 namespace platform::sdl {
@@ -131,7 +132,7 @@ FontFallback::FontFallback(std::vector<FallbackFont> fonts, LogLine log)
 
 FontFallback::~FontFallback() {
   for (Slot& slot : slots_) {
-    for (auto& [size, font] : slot.sizes) TTF_CloseFont(font);
+    for (auto& [size, font] : slot.sizes) Ttf().CloseFont(font);
   }
 }
 
@@ -145,7 +146,7 @@ TTF_Font* FontFallback::Open(int font, int fontSize) {
   const FallbackFont& f = fonts_[static_cast<size_t>(font)];
   int size = f.fixedSize ? f.fixedSize : fontSize;
   if (auto it = slot.sizes.find(size); it != slot.sizes.end()) return it->second;
-  TTF_Font* opened = TTF_OpenFontIndex(f.file.c_str(), size, f.face);
+  TTF_Font* opened = Ttf().OpenFontIndex(f.file.c_str(), size, f.face);
   if (!opened) {
     // Told once: the font is not tried again, and its letters stay boxes.
     slot.missing = true;
@@ -154,14 +155,14 @@ TTF_Font* FontFallback::Open(int font, int fontSize) {
     return nullptr;
   }
   // Layout adds up advances; drawing must not kern them differently.
-  TTF_SetFontKerning(opened, 0);
-  if (*f.script) TTF_SetFontScriptName(opened, f.script);
+  Ttf().SetFontKerning(opened, 0);
+  if (*f.script) Ttf().SetFontScriptName(opened, f.script);
   slot.sizes.emplace(size, opened);
   return opened;
 }
 
 int FontFallback::FontFor(TTF_Font* primary, char32_t codePoint, int fontSize) {
-  if (TTF_GlyphIsProvided32(primary, codePoint)) return PRIMARY;
+  if (Ttf().GlyphIsProvided32(primary, codePoint)) return PRIMARY;
   if (auto it = chosen_.find(codePoint); it != chosen_.end()) return it->second;
   int chosen = PRIMARY;
   for (size_t i = 0; i < fonts_.size() && chosen == PRIMARY; ++i) {
@@ -169,7 +170,7 @@ int FontFallback::FontFor(TTF_Font* primary, char32_t codePoint, int fontSize) {
     bool asked = std::any_of(ranges.begin(), ranges.end(), [&](auto r) { return In(codePoint, r.first, r.second); });
     if (!asked) continue;
     TTF_Font* font = Open(static_cast<int>(i), fontSize);
-    if (font && TTF_GlyphIsProvided32(font, codePoint)) chosen = static_cast<int>(i);
+    if (font && Ttf().GlyphIsProvided32(font, codePoint)) chosen = static_cast<int>(i);
   }
   chosen_.emplace(codePoint, chosen);
   return chosen;
@@ -190,19 +191,19 @@ float FontFallback::Scale(int font, int fontSize) const {
 // of a word take, so that a shaped word fills about the width measured for it.
 float FontFallback::ArabicAdvance(TTF_Font* ttf, char32_t codePoint) {
   int tatweel = 0, alone = 0;
-  TTF_GlyphMetrics32(ttf, codePoint, nullptr, nullptr, nullptr, nullptr, &alone);
-  if (!TTF_GlyphIsProvided32(ttf, TATWEEL) ||
-      TTF_GlyphMetrics32(ttf, TATWEEL, nullptr, nullptr, nullptr, nullptr, &tatweel) != 0) {
+  Ttf().GlyphMetrics32(ttf, codePoint, nullptr, nullptr, nullptr, nullptr, &alone);
+  if (!Ttf().GlyphIsProvided32(ttf, TATWEEL) ||
+      Ttf().GlyphMetrics32(ttf, TATWEEL, nullptr, nullptr, nullptr, nullptr, &tatweel) != 0) {
     return static_cast<float>(alone);
   }
   std::string joined;
   platform::utf8::Append(joined, TATWEEL);
   platform::utf8::Append(joined, codePoint);
   platform::utf8::Append(joined, TATWEEL);
-  TTF_SetFontDirection(ttf, TTF_DIRECTION_RTL);
+  Ttf().SetFontDirection(ttf, TTF_DIRECTION_RTL);
   int width = 0;
-  bool measured = TTF_SizeUTF8(ttf, joined.c_str(), &width, nullptr) == 0;
-  TTF_SetFontDirection(ttf, TTF_DIRECTION_LTR);
+  bool measured = Ttf().SizeUTF8(ttf, joined.c_str(), &width, nullptr) == 0;
+  Ttf().SetFontDirection(ttf, TTF_DIRECTION_LTR);
   return measured ? static_cast<float>(std::max(1, width - 2 * tatweel)) : static_cast<float>(alone);
 }
 
@@ -212,7 +213,7 @@ float FontFallback::Advance(TTF_Font* primary, int fontSize, char32_t codePoint)
   if (!ttf) return static_cast<float>(fontSize) / 2.0f;
   if (font != PRIMARY && IsArabicLetter(codePoint)) return ArabicAdvance(ttf, codePoint);
   int advance = 0;
-  if (TTF_GlyphMetrics32(ttf, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+  if (Ttf().GlyphMetrics32(ttf, codePoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
     return static_cast<float>(fontSize) / 2.0f;
   }
   return static_cast<float>(advance) * Scale(font, fontSize);
@@ -226,12 +227,12 @@ RenderedLine FontFallback::Render(TTF_Font* primary, int fontSize, std::string_v
   for (size_t i = 0; i < codePoints.size(); ++i) {
     char32_t c = codePoints[i];
     TTF_Font* previous = i ? Face(primary, fonts[i - 1], fontSize) : nullptr;
-    bool stays = previous && fonts[i - 1] != PRIMARY && StaysWithPrevious(c) && TTF_GlyphIsProvided32(previous, c);
+    bool stays = previous && fonts[i - 1] != PRIMARY && StaysWithPrevious(c) && Ttf().GlyphIsProvided32(previous, c);
     fonts[i] = stays ? fonts[i - 1] : FontFor(primary, c, fontSize);
     plain = plain && fonts[i] == PRIMARY && !IsRightToLeft(c);
   }
   // Text the game font draws alone, left to right: drawn in one piece, as it always was.
-  if (plain) return {TTF_RenderUTF8_Blended(primary, std::string(text).c_str(), WHITE), nullptr};
+  if (plain) return {Ttf().RenderUTF8_Blended(primary, std::string(text).c_str(), WHITE), nullptr};
 
   std::vector<TextRun> runs = VisualRuns(codePoints, fonts);
   std::vector<float> slots;
@@ -242,8 +243,9 @@ RenderedLine FontFallback::Render(TTF_Font* primary, int fontSize, std::string_v
     slots.push_back(width);
     total += width;
   }
-  int ascent = TTF_FontAscent(primary);
-  RenderedLine line{Blank(static_cast<int>(std::ceil(total)) + OVERHANG, TTF_FontHeight(primary), 0x00FFFFFF), nullptr};
+  int ascent = Ttf().FontAscent(primary);
+  RenderedLine line{Blank(static_cast<int>(std::ceil(total)) + OVERHANG, Ttf().FontHeight(primary), 0x00FFFFFF),
+                    nullptr};
   if (!line.tinted) return {};
   float x = 0.0f;
   for (size_t r = 0; r < runs.size(); ++r) {
@@ -254,9 +256,9 @@ RenderedLine FontFallback::Render(TTF_Font* primary, int fontSize, std::string_v
     for (size_t i = run.begin; i < run.end; ++i) platform::utf8::Append(utf8, codePoints[i]);
     SDL_Surface* drawn = nullptr;
     if (ttf) {
-      TTF_SetFontDirection(ttf, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-      drawn = TTF_RenderUTF8_Blended(ttf, utf8.c_str(), WHITE);
-      TTF_SetFontDirection(ttf, TTF_DIRECTION_LTR);
+      Ttf().SetFontDirection(ttf, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+      drawn = Ttf().RenderUTF8_Blended(ttf, utf8.c_str(), WHITE);
+      Ttf().SetFontDirection(ttf, TTF_DIRECTION_LTR);
     }
     if (drawn && slot > 0.0f) {
       float scale = Scale(run.font, fontSize);
@@ -266,7 +268,7 @@ RenderedLine FontFallback::Render(TTF_Font* primary, int fontSize, std::string_v
       drawn = Resized(drawn, width, std::max(1, static_cast<int>(std::lround(static_cast<float>(drawn->h) * scale))));
       // On the game font's baseline; a right-to-left run starts at its slot's right edge.
       int left = static_cast<int>(std::lround(run.rightToLeft ? x + slot - static_cast<float>(drawn->w) : x));
-      int top = ascent - static_cast<int>(std::lround(static_cast<float>(TTF_FontAscent(ttf)) * scale));
+      int top = ascent - static_cast<int>(std::lround(static_cast<float>(Ttf().FontAscent(ttf)) * scale));
       bool colour = run.font != PRIMARY && fonts_[static_cast<size_t>(run.font)].fixedSize != 0;
       if (colour && !line.colour) line.colour = Blank(line.tinted->w, line.tinted->h);
       SDL_Rect dest{left, top, drawn->w, drawn->h};

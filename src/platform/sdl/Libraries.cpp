@@ -10,6 +10,7 @@ namespace {
 // The libraries' run-time names in Debian's libsdl2-mixer-2.0-0 and libsdl2-image-2.0-0.
 constexpr const char* SOUND_LIBRARY = "libSDL2_mixer-2.0.so.0";
 constexpr const char* PICTURE_LIBRARY = "libSDL2_image-2.0.so.0";
+constexpr const char* TEXT_LIBRARY = "libSDL2_ttf-2.0.so.0";
 
 // A library opened for the whole process (a chunk or picture freed at exit still needs its
 // code), and the functions looked up in it; `reason` is empty once all are there.
@@ -75,7 +76,34 @@ const PictureLibrary& Pictures() {
   return loaded;
 }
 
+struct LoadedText {
+  TextLibrary library;
+  std::string reason;
+};
+
+LoadedText LoadText() {
+  LoadedText loaded;
+  Opened o(TEXT_LIBRARY);
+  TextLibrary& l = loaded.library;
+  bool found = o.Find("TTF_Init", l.Init) && o.Find("TTF_Quit", l.Quit) && o.Find("TTF_OpenFont", l.OpenFont) &&
+               o.Find("TTF_OpenFontIndex", l.OpenFontIndex) && o.Find("TTF_CloseFont", l.CloseFont) &&
+               o.Find("TTF_SetFontKerning", l.SetFontKerning) && o.Find("TTF_SetFontScriptName", l.SetFontScriptName) &&
+               o.Find("TTF_SetFontDirection", l.SetFontDirection) &&
+               o.Find("TTF_GlyphIsProvided32", l.GlyphIsProvided32) && o.Find("TTF_GlyphMetrics32", l.GlyphMetrics32) &&
+               o.Find("TTF_SizeUTF8", l.SizeUTF8) && o.Find("TTF_RenderUTF8_Blended", l.RenderUTF8_Blended) &&
+               o.Find("TTF_FontAscent", l.FontAscent) && o.Find("TTF_FontHeight", l.FontHeight) &&
+               o.Find("TTF_FontLineSkip", l.FontLineSkip);
+  loaded.reason = found ? std::string() : o.reason;
+  return loaded;
+}
+
 }  // namespace
+
+const TextLibrary* LoadTextLibrary(std::string& reason) {
+  static const LoadedText loaded = LoadText();
+  reason = loaded.reason;
+  return loaded.reason.empty() ? &loaded.library : nullptr;
+}
 
 const SoundLibrary* LoadSoundLibrary(std::string& reason) {
   static const LoadedSound loaded = LoadSound();

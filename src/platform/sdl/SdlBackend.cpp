@@ -150,10 +150,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
   SDL_RendererInfo info{};
   backend->scaleOnce_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 &&
                         ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name) == "software");
-  if (TTF_Init() != 0) {
-    reason = TTF_GetError();
-    return nullptr;
-  }
   // Text input only while a text area has focus, so that keys are keys elsewhere.
   SDL_StopTextInput();
   backend->dot_ = MakeDot(backend->renderer_);
@@ -173,6 +169,8 @@ void SdlBackend::FirstFrameShown() {
   options_.earlyPictures.reset();
   if (!audioPending_) return;
   OpenPictureLibrary();
+  std::string unused;
+  LoadTextLibrary(unused);
   OpenAudio();
 }
 
@@ -225,13 +223,15 @@ SdlBackend::~SdlBackend() {
   for (auto& [key, line] : lines_) DestroyTextures(line);
   for (auto& [key, copy] : scaled_) DestroyTextures(copy);
   if (layers_) SDL_DestroyTexture(layers_);
-  for (auto& [key, font] : ttf_) TTF_CloseFont(static_cast<TTF_Font*>(font));
+  for (auto& [key, font] : ttf_) {
+    if (font) Ttf().CloseFont(static_cast<TTF_Font*>(font));
+  }
   fallback_.reset();
   if (dot_) SDL_DestroyTexture(dot_);
   if (audio_) mix_->CloseAudio();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (TTF_WasInit()) TTF_Quit();
+  if (textOpened_) Ttf().Quit();
   SDL_Quit();
 }
 

@@ -224,6 +224,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   bool scaleOnce_ = false;             // the renderer scales on the CPU: keep scaled copies
   const SoundLibrary* mix_ = nullptr;  // loaded with the sound device
   bool audio_ = false;
+  bool textOpened_ = false;  // the text library started, with the first font
   // Until the sound device opens (deferOpening): the log lines written meanwhile, held so that its
   // line keeps its place before them; the clips loaded and the sounds played meanwhile.
   bool audioPending_ = false;

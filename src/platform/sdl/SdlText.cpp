@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/FontFallback.h"
+#include "platform/sdl/Libraries.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlCaches.h"
 
@@ -81,10 +82,20 @@ void* SdlBackend::TtfFont(const Font& font, int fontSize) {
   auto it = ttf_.find(key);
   if (it != ttf_.end()) return it->second;
   std::string file = FindAsset(path, ".ttf");
-  TTF_Font* opened = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), fontSize);
+  // The text library starts with the first font, which the first frame seldom needs.
+  if (!textOpened_ && !file.empty()) {
+    std::string reason;
+    const TextLibrary* ttf = LoadTextLibrary(reason);
+    if (!ttf || ttf->Init() != 0) {
+      WriteLog(LogLevel::Error, "Cannot draw text (" + (ttf ? std::string(SDL_GetError()) : reason) + ")");
+      file.clear();
+    }
+    textOpened_ = !file.empty();
+  }
+  TTF_Font* opened = file.empty() ? nullptr : Ttf().OpenFont(file.c_str(), fontSize);
   if (opened) {
     // Layout adds up advances; drawing must not kern them differently.
-    TTF_SetFontKerning(opened, 0);
+    Ttf().SetFontKerning(opened, 0);
   } else if (fontSize > 0) {
     WriteLog(LogLevel::Error, "Cannot open the font " + path + "; its text is not drawn");
   }
@@ -104,7 +115,7 @@ float SdlBackend::Advance(const Font& font, int fontSize, char32_t codePoint) {
 
 float SdlBackend::LineHeight(const Font& font, int fontSize) {
   auto* ttf = static_cast<TTF_Font*>(TtfFont(font, fontSize));
-  return ttf ? static_cast<float>(TTF_FontLineSkip(ttf)) : static_cast<float>(fontSize) * 1.25f;
+  return ttf ? static_cast<float>(Ttf().FontLineSkip(ttf)) : static_cast<float>(fontSize) * 1.25f;
 }
 
 }  // namespace platform::sdl
