@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
   int sentences = argc > 3 ? std::atoi(argv[3]) : 20;
 
   platform::sdl::SdlOptions options = DesktopOptions(width, height);
+  // The start as a player's window makes it: what the first frame does not need opens after it.
+  options.deferOpening = screen == "start";
   std::string reason;
   // The real store, as a player has it: SQLite in a data folder of its own, fresh each run.
   std::string dataTemplate = std::filesystem::temp_directory_path() / "vortello-probe-XXXXXX";
