@@ -158,8 +158,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
   if (options.deferOpening) {
     backend->audioPending_ = true;
   } else {
-    OpenPictureLibrary();
-    backend->OpenAudio();
+    backend->OpenLibraries();
   }
   return backend;
 }
@@ -167,7 +166,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
 // What the first frame does not need opens once it shows; what only it needed goes.
 void SdlBackend::FirstFrameShown() {
   options_.earlyPictures.reset();
-  if (!audioPending_) return;
+  if (audioPending_) OpenLibraries();
+}
+
+// The picture and text libraries, then the sound device: the frames after them do not wait for
+// them (a script's or a benchmark's frames cost what they cost before they were opened late).
+void SdlBackend::OpenLibraries() {
   OpenPictureLibrary();
   std::string unused;
   LoadTextLibrary(unused);

@@ -210,6 +210,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void Pace(bool drawn);
   void ReadRefreshRate();
   void FirstFrameShown();
+  void OpenLibraries();
   void OpenAudio();
   Clip LoadChunk(const std::string& path, const std::string& file);
 
