@@ -65,9 +65,10 @@ struct SdlOptions {
   bool needDisplay = false;
   // Info lines on standard error too; errors always go there.
   bool verbose = false;
-  // The sound device and the picture library open once the first frame is shown, which does
-  // not wait for them (a player's window); sounds loaded or played meanwhile are loaded and
-  // played then, and a picture the library reads opens it when it is needed.
+  // The sound device and the sound, picture and text libraries open once the first frame is
+  // shown, which does not wait for them (a player's window); sounds loaded or played meanwhile
+  // are loaded and played then, and a picture or font needed sooner opens its library then.
+  // Otherwise (scripts) they open with the window.
   bool deferOpening = false;
   // The first frame's pictures, decoded since the program started (none: each read as drawn).
   std::shared_ptr<EarlyPictures> earlyPictures;
