@@ -13,6 +13,7 @@
 
 #include "TempFolder.h"
 #include "engine/Platform.h"
+#include "platform/prefs/MemoryPrefStore.h"
 #include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/Libraries.h"
 #include "platform/sdl/SdlBackend.h"
@@ -97,6 +98,30 @@ TEST_F(SdlStart, TheSoundDevicesLineKeepsItsPlaceBeforeTheFirstFramesLines) {
   EXPECT_EQ(sdl->Sounds().size(), 1u) << "recorded as played, silently";
   sdl->WriteLog(LogLevel::Error, "a later line");
   EXPECT_EQ(Lines(*sdl).back(), "a later line");
+}
+
+// The store opening beside the window is taken by whatever reads it first, once, and at the
+// latest when the first frame shows (its lines then come before the frame's).
+TEST_F(SdlStart, TheStoreOpeningBesideTheWindowIsTakenOnceByItsFirstReaderOrTheFirstFrame) {
+  for (bool readFirst : {true, false}) {
+    auto sdl = Open("dummy");
+    ASSERT_NE(sdl, nullptr);
+    int taken = 0;
+    sdl->UseStore([&taken] {
+      ++taken;
+      auto store = std::make_unique<platform::MemoryPrefStore>();
+      store->Set("Saved", platform::PrefValue(int32_t{7}));
+      return store;
+    });
+    EXPECT_EQ(taken, 0) << "not waited for before it is needed";
+    if (readFirst) {
+      EXPECT_EQ(sdl->Prefs().GetInt("Saved", 0), 7);
+    }
+    sdl->Present({});
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(sdl->Prefs().GetInt("Saved", 0), 7);
+    EXPECT_EQ(taken, 1);
+  }
 }
 
 // The pictures decoded since the start are exactly what the frame would decode, taken once, and

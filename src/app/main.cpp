@@ -71,6 +71,7 @@ class StoreOpening {
 
   // Waits for it; once only.
   std::unique_ptr<platform::PrefStore> Take() {
+    if (!opening_.valid()) return nullptr;
     std::unique_ptr<platform::PrefStore> store = opening_.get();
     for (const std::string& line : lines_) StoreLine(line);
     return store;
@@ -180,19 +181,23 @@ int RunDesktop(const Options& o) {
   sdl.assetRoots = {DataFolderOrExit()};
   sdl.earlyPictures = SplashPictures(o, sdl);
   std::string reason;
-  StoreOpening store(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
+  auto store = std::make_shared<StoreOpening>(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
   // SDL and the drivers under it complain on standard error as they start: the game's own lines
   // come first, and theirs only with --verbose.
   platform::sdl::StderrCapture capture;
   auto backend = platform::sdl::SdlBackend::Open(sdl, nullptr, reason);
   std::string noise = capture.Release();
-  std::unique_ptr<platform::PrefStore> prefs = store.Take();
   if (!backend) {
+    store->Take();
     std::fprintf(stderr, "vortello: cannot open the game window: %s.\n%s", reason.c_str(),
                  NoWindowHint(sdl.assetRoots.front()).c_str());
     if (o.verbose) std::fputs(noise.c_str(), stderr);
     return 1;
   }
+  // Whatever reads the store first waits for it; the window's own lines wait for it too, so
+  // that the store's come first.
+  backend->UseStore([store] { return store->Take(); });
+  if (o.verbose || !backend->LogLines().empty()) backend->Prefs();
   if (o.verbose) {
     std::fputs(noise.c_str(), stderr);
   } else {
@@ -200,7 +205,6 @@ int RunDesktop(const Options& o) {
       if (line.level == platform::LogLevel::Error) std::fprintf(stderr, "error: %s\n", line.text.c_str());
     }
   }
-  backend->UseStore(std::move(prefs));
   platform::sdl::SdlBackend& desktop = *backend;
   engine::Platform::Install(std::move(backend));
   Start(o);

@@ -166,6 +166,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
 // What the first frame does not need opens once it shows; what only it needed goes.
 void SdlBackend::FirstFrameShown() {
   options_.earlyPictures.reset();
+  Prefs();
   if (audioPending_) OpenLibraries();
 }
 
@@ -215,6 +216,7 @@ SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> sto
                                                [this](const std::string& line) { WriteLog(LogLevel::Error, line); })) {}
 
 SdlBackend::~SdlBackend() {
+  Prefs();
   // Closed before its first frame: the lines held for the sound device's are written all the same.
   if (audioPending_) {
     audioPending_ = false;
@@ -435,6 +437,13 @@ void SdlBackend::MuteSound(int channel, bool muted) {
 }
 
 // --- Device services ---------------------------------------------------------------------------
+
+PrefStore& SdlBackend::Prefs() {
+  if (takeStore_) {
+    if (std::unique_ptr<PrefStore> store = std::exchange(takeStore_, nullptr)()) store_ = std::move(store);
+  }
+  return *store_;
+}
 
 std::string SdlBackend::SystemLanguage() {
   if (!options_.language.empty()) return options_.language;

@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -130,11 +131,10 @@ class SdlBackend final : public Backend, public ScriptTarget {
   }
 
   void WriteLog(LogLevel level, std::string_view line) override;
-  PrefStore& Prefs() override { return *store_; }
-  // The store opened beside the window, before anything reads it.
-  void UseStore(std::unique_ptr<PrefStore> store) {
-    if (store) store_ = std::move(store);
-  }
+  PrefStore& Prefs() override;
+  // The store still opening beside the window: whatever reads it first waits for `take`, as
+  // does the first frame's end, so that the store's lines come before what follows it.
+  void UseStore(std::function<std::unique_ptr<PrefStore>()> take) { takeStore_ = std::move(take); }
 
   // ScriptTarget
   void QueueEvent(InputEvent event, int framesAhead) override;
@@ -217,6 +217,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
 
   SdlOptions options_;
   std::unique_ptr<PrefStore> store_;
+  std::function<std::unique_ptr<PrefStore>()> takeStore_;  // the store until it is taken
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* dot_ = nullptr;         // the spinner's dot
