@@ -63,6 +63,7 @@ TEST_F(SdlStart, ASoundLoadedAndPlayedBeforeTheFirstFramePlaysOnceTheDeviceOpens
   EXPECT_TRUE(sdl->Sounds().empty()) << "nothing plays before the first frame";
 
   sdl->Present({});
+  sdl->FrameTime();  // the next frame starts
   ASSERT_NE(early->native, nullptr) << "read once the device opened";
   ASSERT_EQ(sdl->Sounds().size(), 2u);
   EXPECT_EQ(sdl->Sounds()[0].channel, 3);
@@ -90,6 +91,7 @@ TEST_F(SdlStart, TheSoundDevicesLineKeepsItsPlaceBeforeTheFirstFramesLines) {
   EXPECT_TRUE(Lines(*sdl).empty()) << "held until the device's line is known";
 
   sdl->Present({});
+  sdl->FrameTime();  // the next frame starts
   std::vector<std::string> lines = Lines(*sdl);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].rfind("No sound device (", 0), 0u) << lines[0];
@@ -101,7 +103,7 @@ TEST_F(SdlStart, TheSoundDevicesLineKeepsItsPlaceBeforeTheFirstFramesLines) {
 }
 
 // The store opening beside the window is taken by whatever reads it first, once, and at the
-// latest when the first frame shows (its lines then come before the frame's).
+// latest as the frame after the first starts (its lines then come before the first frame's).
 TEST_F(SdlStart, TheStoreOpeningBesideTheWindowIsTakenOnceByItsFirstReaderOrTheFirstFrame) {
   for (bool readFirst : {true, false}) {
     auto sdl = Open("dummy");
@@ -118,6 +120,7 @@ TEST_F(SdlStart, TheStoreOpeningBesideTheWindowIsTakenOnceByItsFirstReaderOrTheF
       EXPECT_EQ(sdl->Prefs().GetInt("Saved", 0), 7);
     }
     sdl->Present({});
+    sdl->FrameTime();  // the next frame starts
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(sdl->Prefs().GetInt("Saved", 0), 7);
     EXPECT_EQ(taken, 1);

@@ -163,11 +163,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlOptions& options, std::uni
   return backend;
 }
 
-// What the first frame does not need opens once it shows; what only it needed goes.
+// What only the first frame needed goes once it shows; what it did not need opens as the next
+// frame starts, so that the first frame's present waits for nothing after it.
 void SdlBackend::FirstFrameShown() {
   options_.earlyPictures.reset();
-  Prefs();
-  if (audioPending_) OpenLibraries();
+  afterFirstFrame_ = true;
 }
 
 // The picture and text libraries, then the sound device: the frames after them do not wait for
@@ -244,6 +244,11 @@ SdlBackend::~SdlBackend() {
 // --- Frame and input ---------------------------------------------------------------------------
 
 double SdlBackend::FrameTime() {
+  if (afterFirstFrame_) {
+    afterFirstFrame_ = false;
+    Prefs();
+    if (audioPending_) OpenLibraries();
+  }
   frameStart_ = clock_.Elapsed();
   return clock_.NextFrame();
 }

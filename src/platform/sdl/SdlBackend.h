@@ -133,7 +133,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void WriteLog(LogLevel level, std::string_view line) override;
   PrefStore& Prefs() override;
   // The store still opening beside the window: whatever reads it first waits for `take`, as
-  // does the first frame's end, so that the store's lines come before what follows it.
+  // does the frame after the first, so that the store's lines come before what follows them.
   void UseStore(std::function<std::unique_ptr<PrefStore>()> take) { takeStore_ = std::move(take); }
 
   // ScriptTarget
@@ -231,6 +231,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   // Until the sound device opens (deferOpening): the log lines written meanwhile, held so that its
   // line keeps its place before them; the clips loaded and the sounds played meanwhile.
   bool audioPending_ = false;
+  bool afterFirstFrame_ = false;  // the first frame has shown: the next opens what it did not need
   std::vector<LogLine> heldLog_;
   struct WaitingClip {
     std::weak_ptr<ClipData> clip;
