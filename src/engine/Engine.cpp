@@ -10,6 +10,7 @@
 
 #include "engine/Ads.h"
 #include "engine/Camera.h"
+#include "engine/Coming.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -47,6 +48,8 @@ struct World {
   // The last thing shared with the game, kept until a screen takes it (a link the page opened
   // with arrives before the menu is there).
   std::optional<std::string> shared;
+  // What the next screens will draw, named in this frame.
+  platform::DrawList coming;
   // Objects added by the scene being built, waiting for their OnCreated.
   std::vector<Object*> building;
   // Last, so that it goes first: the components' destructors still look at the routines.
@@ -99,6 +102,24 @@ std::vector<Object*> Engine::Objects() {
 }
 
 Camera* Camera::Main() { return Engine::FindComponent<Camera>(); }
+
+void Coming::Picture(std::string_view path, gui::Rect rect) {
+  platform::DrawCommand command;
+  command.op = platform::DrawOp::Image;
+  command.rect = rect;
+  command.texture = Resources::LoadTexture(path);
+  if (command.texture) TheWorld().coming.push_back(std::move(command));
+}
+
+void Coming::Background(const gui::Style& style, gui::Rect rect) {
+  if (!style.normal.background) return;
+  platform::DrawCommand command;
+  command.op = platform::DrawOp::NineSlice;
+  command.rect = rect;
+  command.texture = style.normal.background;
+  command.slices = style.border;
+  TheWorld().coming.push_back(std::move(command));
+}
 
 Component::~Component() {
   // A routine never outlives the component that started it.
@@ -223,13 +244,22 @@ void DrawWorld(platform::DrawList& list) {
   if (command.texture) list.push_back(command);
 }
 
-// The next scenes' backgrounds, drawn as this camera would draw them, for the backend to read
-// ahead.
-void PrepareComingBackgrounds(platform::Backend& backend) {
+// The next scenes' backgrounds, drawn as this camera would draw them, then what the screen
+// named as coming, then the next scenes' other pictures, for the backend to read ahead.
+void PrepareComing(platform::Backend& backend) {
   Camera* camera = Camera::Main();
-  if (!camera || camera->orthographicSize <= 0.0f) return;
-  for (const std::string& path : camera->comingBackgrounds) {
-    platform::DrawCommand command = Background(*camera, path);
+  if (camera && camera->orthographicSize > 0.0f) {
+    for (const std::string& path : camera->comingBackgrounds) {
+      platform::DrawCommand command = Background(*camera, path);
+      if (command.texture) backend.Prepare(command);
+    }
+  }
+  for (const platform::DrawCommand& command : TheWorld().coming) backend.Prepare(command);
+  if (!camera) return;
+  for (const std::string& path : camera->comingPictures) {
+    platform::DrawCommand command;
+    command.op = platform::DrawOp::Image;
+    command.texture = Resources::LoadTexture(path);
     if (command.texture) backend.Prepare(command);
   }
 }
@@ -252,6 +282,7 @@ void Engine::RunFrame() {
   ++world.frame;
   world.screen = backend.Screen();
   world.events.clear();
+  world.coming.clear();
   backend.PollEvents(world.events);
   for (const platform::InputEvent& event : world.events) {
     if (event.type == platform::InputType::Shared) world.shared = event.text;
@@ -286,7 +317,7 @@ void Engine::RunFrame() {
   const platform::DrawList& guiList = gui::LastDrawList();
   frame.insert(frame.end(), guiList.begin(), guiList.end());
   backend.Present(frame);
-  PrepareComingBackgrounds(backend);
+  PrepareComing(backend);
   backend.SetTextInput(gui::HasTextFocus());
   backend.SetEnterKeyHint(gui::FocusedEnterKeyHint());
 }

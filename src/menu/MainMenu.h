@@ -281,6 +281,8 @@ class MainMenu : public engine::Component {
 
   // None of the panels that hide it is shown.
   bool TitleMenuShown() const;
+  // Names what the screens a tap away will draw (engine/Coming.h); every frame.
+  void NameComingPictures();
   // The player choice's texts lie on the dark background: a panel of the skin's box goes
   // under them, as tall as the text.
   void LabelOnPanel(gui::Rect rect, const std::string& text);

@@ -27,10 +27,12 @@ constexpr float CAMERA_SIZE = 5.0f;
 
 // The scene's camera, with its background and those of the scenes it leads to, which the backend
 // reads ahead while the screen is still.
-void AddCamera(engine::SceneContent& scene, const char* background, std::vector<std::string> coming) {
+engine::Camera& AddCamera(engine::SceneContent& scene, const char* background, std::vector<std::string> coming) {
   engine::Object& camera = scene.AddObject("Main Camera");
-  camera.AddComponent<engine::Camera>(CAMERA_SIZE, background).comingBackgrounds = std::move(coming);
+  engine::Camera& main = camera.AddComponent<engine::Camera>(CAMERA_SIZE, background);
+  main.comingBackgrounds = std::move(coming);
   camera.AddComponent<CameraAspectRatio>(DESIGN_WIDTH, DESIGN_HEIGHT, CAMERA_SIZE);
+  return main;
 }
 
 // The object that carries a screen's component, with its sound: clip 0 for buttons, clip 1
@@ -57,7 +59,8 @@ void RegisterScenes(const SceneOptions& options) {
     scene.AddObject("Persistent").AddComponent<DontDestroyGameObject>();
   });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[1]), [options](engine::SceneContent& scene) {
-    AddCamera(scene, "Backgrounds/menu", {"Backgrounds/game"});
+    AddCamera(scene, "Backgrounds/menu", {"Backgrounds/game"}).comingPictures = {
+        "Models/Sprites/bottle", "GUI/Textures/blueCircle", "GUI/Textures/yellowCircle", "GUI/Skin/tap_area"};
     MainMenu& menu = AddScreenObject(scene, "Main Menu").AddComponent<MainMenu>();
     menu.gameSkin = MenuSkin();
     menu.clearPrefs = options.clearPrefs;
