@@ -23,9 +23,6 @@ class Camera : public Component {
   std::string background;
   // The backgrounds of the scenes this one leads to, read ahead while its screen is still.
   std::vector<std::string> comingBackgrounds;
-  // Other pictures the scenes this one leads to draw (at sizes only their screens know): read
-  // ahead, after what the screen itself names as coming (Coming.h).
-  std::vector<std::string> comingPictures;
   float DesignSize() const { return designSize_; }
 
  private:

@@ -15,6 +15,8 @@ class Coming {
   // A picture by resource path, drawn whole at `rect` in screen pixels; an empty rectangle only
   // reads it.
   static void Picture(std::string_view path, gui::Rect rect = {});
+  // A picture drawn as the content of a control of `style` at `rect` (an avatar's button).
+  static void Content(const gui::Style& style, gui::Rect rect, std::string_view path);
   // The background of `style` as a box, button or window of `rect` (screen pixels) draws it.
   static void Background(const gui::Style& style, gui::Rect rect);
 };

@@ -19,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "gui/Gui.h"
+#include "gui/TextLayout.h"
 
 namespace engine {
 
@@ -109,6 +110,10 @@ void Coming::Picture(std::string_view path, gui::Rect rect) {
   command.rect = rect;
   command.texture = Resources::LoadTexture(path);
   if (command.texture) TheWorld().coming.push_back(std::move(command));
+}
+
+void Coming::Content(const gui::Style& style, gui::Rect rect, std::string_view path) {
+  Picture(path, gui::text::ContentBox(rect, style));
 }
 
 void Coming::Background(const gui::Style& style, gui::Rect rect) {
@@ -244,22 +249,14 @@ void DrawWorld(platform::DrawList& list) {
   if (command.texture) list.push_back(command);
 }
 
-// The next scenes' backgrounds, drawn as this camera would draw them, then what the screen
-// named as coming, then the next scenes' other pictures, for the backend to read ahead.
+// What the screen named as coming (the nearest first), then the next scenes' backgrounds, drawn
+// as this camera would draw them, for the backend to read ahead.
 void PrepareComing(platform::Backend& backend) {
-  Camera* camera = Camera::Main();
-  if (camera && camera->orthographicSize > 0.0f) {
-    for (const std::string& path : camera->comingBackgrounds) {
-      platform::DrawCommand command = Background(*camera, path);
-      if (command.texture) backend.Prepare(command);
-    }
-  }
   for (const platform::DrawCommand& command : TheWorld().coming) backend.Prepare(command);
-  if (!camera) return;
-  for (const std::string& path : camera->comingPictures) {
-    platform::DrawCommand command;
-    command.op = platform::DrawOp::Image;
-    command.texture = Resources::LoadTexture(path);
+  Camera* camera = Camera::Main();
+  if (!camera || camera->orthographicSize <= 0.0f) return;
+  for (const std::string& path : camera->comingBackgrounds) {
+    platform::DrawCommand command = Background(*camera, path);
     if (command.texture) backend.Prepare(command);
   }
 }

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ class MainMenu : public engine::Component {
   static constexpr size_t SLOT_COUNT = 5;
 
   // --- Set by the scene ------------------------------------------------------------------------
+  // Names what the game screen will draw (engine/Coming.h), while the player choice shows; set
+  // by the scenes, which know that screen.
+  std::function<void()> nameGamePictures;
   bool clearPrefs = false;
   gui::Skin gameSkin;
 

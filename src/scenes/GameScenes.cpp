@@ -59,10 +59,10 @@ void RegisterScenes(const SceneOptions& options) {
     scene.AddObject("Persistent").AddComponent<DontDestroyGameObject>();
   });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[1]), [options](engine::SceneContent& scene) {
-    AddCamera(scene, "Backgrounds/menu", {"Backgrounds/game"}).comingPictures = {
-        "Models/Sprites/bottle", "GUI/Textures/blueCircle", "GUI/Textures/yellowCircle", "GUI/Skin/tap_area"};
+    AddCamera(scene, "Backgrounds/menu", {"Backgrounds/game"});
     MainMenu& menu = AddScreenObject(scene, "Main Menu").AddComponent<MainMenu>();
     menu.gameSkin = MenuSkin();
+    menu.nameGamePictures = [skin = GameSkin()] { GameGUI::NameComingPictures(skin); };
     menu.clearPrefs = options.clearPrefs;
   });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[2]), [options](engine::SceneContent& scene) {

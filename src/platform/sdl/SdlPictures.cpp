@@ -139,9 +139,12 @@ void SdlBackend::Present(const DrawList& drawList) {
 namespace {
 // The largest picture read ahead, in screens' worth of pixels.
 constexpr int64_t READ_AHEAD_SHARE = 2;
-// What the coming screens' pictures read and scaled ahead may hold in all, in screens' worth of
-// bytes: the first ones named get it, so that a small screen keeps within its memory.
+// What the coming screens' pictures read and scaled ahead may hold in all: three screens' worth
+// of bytes less what the process holds besides the screens' pictures and does not shrink with
+// the screen (its libraries, fonts, store), so that a small screen keeps within its memory. The
+// first ones named get it.
 constexpr size_t READ_AHEAD_SCREENS = 3;
+constexpr size_t READ_AHEAD_RESERVED = 4u << 20;
 }  // namespace
 
 // A picture a coming screen draws, made ready as its drawing would make it, one step at a time
@@ -184,7 +187,8 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   bool unscaled = keys.size() < static_cast<size_t>(pieces.count) || !scaleOnce_;
   if (unscaled) bytes += TextureBytes(c.texture->width, c.texture->height);
   readAheadBytes_ += bytes;
-  if (readAheadBytes_ > READ_AHEAD_SCREENS * TextureBytes(s.width, s.height)) {
+  size_t screens = READ_AHEAD_SCREENS * TextureBytes(s.width, s.height);
+  if (readAheadBytes_ + READ_AHEAD_RESERVED > screens) {
     // The rest of the coming pictures wait until these are drawn.
     readAheadFull_ = true;
     return;
@@ -488,6 +492,17 @@ bool SdlBackend::Opaque(int width, int height) {
 }
 
 void SdlBackend::EvictScaled() {
+  // What the kept layers hold is drawn in every frame, though from the layers: its copies stay,
+  // or the frame that next draws the layers anew (the spin's end) would scale them all again.
+  if (scaleOnce_ && !layerCommands_.empty() && CommonLayers(last_, layerCommands_) == layerCommands_.size()) {
+    std::vector<const void*> layered;
+    for (const DrawCommand& c : layerCommands_) {
+      if (c.texture && c.texture->native) layered.push_back(c.texture->native.get());
+    }
+    for (auto& [key, copy] : scaled_) {
+      if (std::find(layered.begin(), layered.end(), key.picture) != layered.end()) copy.lastUsed = frames_;
+    }
+  }
   Evict(scaled_, scaledBytes_, SCALED_BYTES_BUDGET, frames_, [this](const ScaledCopy& copy) {
     return copy.source.expired() || frames_ - copy.lastUsed > SCALED_IDLE_FRAMES;
   });
@@ -822,7 +837,8 @@ void SdlBackend::FinishReadAhead() {
     read = CloseQoi(picture, ahead->qoi, done);
   }
   picture.unreadable = !Readable(picture, read, reason);
-  ++picture.reads;
+  // Read again for a coming screen's size, it still keeps only its copies.
+  picture.reads = std::max(picture.reads, 1);
   CheckToldSize(picture, ahead->toldWidth, ahead->toldHeight);
 }
 
