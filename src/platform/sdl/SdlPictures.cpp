@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <fstream>
 #include <future>
+#include <optional>
 
 #include "platform/NineSlice.h"
 #include "platform/PictureHeader.h"
@@ -159,12 +160,8 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   auto* picture = static_cast<Picture*>(c.texture->native.get());
   // One step at a time; it is taken back on the first frame after it ends.
   if (ahead_ && ahead_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishReadAhead();
-  if (picture->unreadable || readAheadFull_) return;
-  // A picture much larger than the screen would hold its whole decoded size beside the screen's
-  // own pictures: on a small screen that is more memory than the frame it saves is worth.
+  if (picture->unreadable) return;
   ScreenSize s = Screen();
-  int64_t pixels = static_cast<int64_t>(c.texture->width) * c.texture->height;
-  if (pixels > READ_AHEAD_SHARE * static_cast<int64_t>(s.width) * s.height) return;
   SlicePieces pieces;
   if (c.op == DrawOp::NineSlice) {
     pieces =
@@ -173,42 +170,48 @@ void SdlBackend::Prepare(const DrawCommand& c) {
     pieces.pieces[0] = {{0, 0, static_cast<float>(c.texture->width), static_cast<float>(c.texture->height)}, c.rect};
     pieces.count = 1;
   }
-  // The pieces to scale, and what the picture holds once ready.
-  std::vector<ScaledKey> keys;
+  // The pieces to scale, what the picture holds once ready, and the first piece not made yet;
+  // those made stay while they are named, whatever the rest.
   size_t bytes = 0;
+  int scaledPieces = 0;
+  std::optional<ScaledKey> missing;
   for (int i = 0; i < pieces.count && scaleOnce_; ++i) {
     const SlicePiece& p = pieces.pieces[static_cast<size_t>(i)];
     SDL_Rect from = Truncated(p.source), to = Truncated(p.dest);
     if (to.w <= 0 || to.h <= 0 || (to.w == from.w && to.h == from.h)) continue;
     if (TextureBytes(to.w, to.h) > SCALED_BYTES_BUDGET / 4) continue;  // drawn scaled as it comes
-    keys.push_back({picture, from.x, from.y, from.w, from.h, to.w, to.h});
+    ScaledKey key{picture, from.x, from.y, from.w, from.h, to.w, to.h};
+    ++scaledPieces;
     bytes += TextureBytes(to.w, to.h);
+    auto it = scaled_.find(key);
+    if (it != scaled_.end() && !it->second.source.expired()) {
+      it->second.lastUsed = frames_;
+    } else if (!missing) {
+      missing = key;
+    }
   }
-  bool unscaled = keys.size() < static_cast<size_t>(pieces.count) || !scaleOnce_;
+  bool unscaled = scaledPieces < pieces.count || !scaleOnce_;
   if (unscaled) bytes += TextureBytes(c.texture->width, c.texture->height);
   readAheadBytes_ += bytes;
-  size_t screens = READ_AHEAD_SCREENS * TextureBytes(s.width, s.height);
-  if (readAheadBytes_ + READ_AHEAD_RESERVED > screens) {
+  bool ready = !missing && (!unscaled || picture->texture);
+  if (picture->texture) MarkReadAhead(c.texture->native);
+  if (ready || readAheadFull_) return;
+  // A picture much larger than the screen would hold its whole decoded size beside the screen's
+  // own pictures: on a small screen that is more memory than the frame it saves is worth.
+  int64_t pixels = static_cast<int64_t>(c.texture->width) * c.texture->height;
+  if (pixels > READ_AHEAD_SHARE * static_cast<int64_t>(s.width) * s.height) return;
+  if (readAheadBytes_ + READ_AHEAD_RESERVED > READ_AHEAD_SCREENS * TextureBytes(s.width, s.height)) {
     // The rest of the coming pictures wait until these are drawn.
     readAheadFull_ = true;
     return;
   }
-  auto missing = std::find_if(keys.begin(), keys.end(), [&](const ScaledKey& key) {
-    auto it = scaled_.find(key);
-    if (it == scaled_.end() || it->second.source.expired()) return true;
-    it->second.lastUsed = frames_;
-    return false;
-  });
-  if (!picture->texture && (unscaled || missing != keys.end())) {
+  if (!picture->texture) {
     MarkReadAhead(c.texture->native);
     if (spare_ && !ahead_) {
       spare_ = false;
       StartReadAhead(c.texture->native);
     }
-    return;
-  }
-  if (picture->texture) MarkReadAhead(c.texture->native);
-  if (missing != keys.end() && spare_ && !ahead_) {
+  } else if (missing && spare_ && !ahead_) {
     spare_ = false;
     StartScaling(c.texture->native, *missing);
   }
