@@ -104,12 +104,22 @@ std::vector<Object*> Engine::Objects() {
 
 Camera* Camera::Main() { return Engine::FindComponent<Camera>(); }
 
+namespace {
+
+// Once each: two screens a tap away often draw the same panel.
+void Name(platform::DrawCommand command) {
+  auto& coming = TheWorld().coming;
+  if (std::find(coming.begin(), coming.end(), command) == coming.end()) coming.push_back(std::move(command));
+}
+
+}  // namespace
+
 void Coming::Picture(std::string_view path, gui::Rect rect) {
   platform::DrawCommand command;
   command.op = platform::DrawOp::Image;
   command.rect = rect;
   command.texture = Resources::LoadTexture(path);
-  if (command.texture) TheWorld().coming.push_back(std::move(command));
+  if (command.texture) Name(std::move(command));
 }
 
 void Coming::Content(const gui::Style& style, gui::Rect rect, std::string_view path) {
@@ -123,7 +133,7 @@ void Coming::Background(const gui::Style& style, gui::Rect rect) {
   command.rect = rect;
   command.texture = style.normal.background;
   command.slices = style.border;
-  TheWorld().coming.push_back(std::move(command));
+  Name(std::move(command));
 }
 
 Component::~Component() {

@@ -20,7 +20,26 @@ std::string Avatar(size_t slot) { return std::string(GameSettings::MODEL_SPRITE_
 }  // namespace
 
 void MainMenu::NameComingPictures() {
-  // Play leads to the player choice: its avatars first, the windows after them.
+  // The title menu comes back behind every window and sub-menu: its buttons stay ready.
+  if (!TitleMenuShown()) {
+    for (const gui::Rect& rect : {playRect, customizeRect, audioRect, creditsRect, exitRect}) {
+      engine::Coming::Background(plateButtonStyle, rect);
+    }
+    engine::Coming::Background(rectButtonStyle, moreGamesRect);
+    engine::Coming::Background(rectButtonStyle, premiumRect);
+  }
+  // Play leads to the context choice, then the player choice: their panels and avatars first,
+  // the windows after them.
+  if (TitleMenuShown()) {
+    for (const gui::Rect& rect : {customBtnRect, friendsBtnRect}) engine::Coming::Background(plateButtonStyle, rect);
+    for (const gui::Rect& rect : packBtnRect) engine::Coming::Background(plateButtonStyle, rect);
+    for (const gui::Rect& rect : {friendsDescriptionRect, customDescriptionRect}) {
+      engine::Coming::Background(gameSkin.box, rect);
+    }
+    for (const gui::Rect& rect : packDescriptionRect) engine::Coming::Background(gameSkin.box, rect);
+    engine::Coming::Background(rectButtonStyle, addOursBtnRect);
+    engine::Coming::Background(BottomRowStyle(backBtnRect, backBtnLabel), backBtnRect);
+  }
   if (TitleMenuShown() || showChooseContextMenuButtons) {
     for (size_t i = 0; i < MAX_PLAYERS && i < avatarBtnRect.size(); ++i) {
       engine::Coming::Content(gameSkin.Custom(AVATAR_SLOT), avatarBtnRect[i], Avatar(i));

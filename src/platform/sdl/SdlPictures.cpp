@@ -30,6 +30,9 @@ namespace {
 // budget is not kept: such a picture is scaled as it is drawn.
 constexpr long SCALED_IDLE_FRAMES = 120;
 constexpr size_t SCALED_BYTES_BUDGET = 32u << 20;
+// On a big screen the copies also hold the coming screens' full-screen panels, read ahead beside
+// the screen's own: the budget is at least this many screens' worth.
+constexpr size_t SCALED_BUDGET_SCREENS = 5;
 // A picture this big (an avatar, a background) drawn scaled keeps only its scaled copy.
 constexpr size_t DROPPED_SOURCE_BYTES = 64u << 10;
 // Transparent pixels around the visible part of a turned picture that are turned with it, so
@@ -140,11 +143,11 @@ void SdlBackend::Present(const DrawList& drawList) {
 namespace {
 // The largest picture read ahead, in screens' worth of pixels.
 constexpr int64_t READ_AHEAD_SHARE = 2;
-// What the coming screens' pictures read and scaled ahead may hold in all: three screens' worth
-// of bytes less what the process holds besides the screens' pictures and does not shrink with
-// the screen (its libraries, fonts, store), so that a small screen keeps within its memory. The
-// first ones named get it.
-constexpr size_t READ_AHEAD_SCREENS = 3;
+// What the coming screens' pictures read and scaled ahead may hold in all: three and a half
+// screens' worth of bytes less what the process holds besides the screens' pictures and does not
+// shrink with the screen (its libraries, fonts, store), so that a small screen keeps within its
+// memory. The first ones named get it.
+constexpr size_t READ_AHEAD_HALF_SCREENS = 7;
 constexpr size_t READ_AHEAD_RESERVED = 4u << 20;
 }  // namespace
 
@@ -200,7 +203,7 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   // own pictures: on a small screen that is more memory than the frame it saves is worth.
   int64_t pixels = static_cast<int64_t>(c.texture->width) * c.texture->height;
   if (pixels > READ_AHEAD_SHARE * static_cast<int64_t>(s.width) * s.height) return;
-  if (readAheadBytes_ + READ_AHEAD_RESERVED > READ_AHEAD_SCREENS * TextureBytes(s.width, s.height)) {
+  if (readAheadBytes_ + READ_AHEAD_RESERVED > READ_AHEAD_HALF_SCREENS * TextureBytes(s.width, s.height) / 2) {
     // The rest of the coming pictures wait until these are drawn.
     readAheadFull_ = true;
     return;
@@ -506,7 +509,9 @@ void SdlBackend::EvictScaled() {
       if (std::find(layered.begin(), layered.end(), key.picture) != layered.end()) copy.lastUsed = frames_;
     }
   }
-  Evict(scaled_, scaledBytes_, SCALED_BYTES_BUDGET, frames_, [this](const ScaledCopy& copy) {
+  ScreenSize s = Screen();
+  size_t budget = std::max(SCALED_BYTES_BUDGET, SCALED_BUDGET_SCREENS * TextureBytes(s.width, s.height));
+  Evict(scaled_, scaledBytes_, budget, frames_, [this](const ScaledCopy& copy) {
     return copy.source.expired() || frames_ - copy.lastUsed > SCALED_IDLE_FRAMES;
   });
 }
