@@ -1,11 +1,13 @@
 // What the menu's next screens will draw, named while this one shows so that their pictures are
-// read and scaled before they open: from the title, the invitation, the credits and the avatars
-// of the player choice; from the invitation, the video and the editor; from the player choice, the
-// game screen.
+// read and scaled before they open: from the title, the context choice, the player choice's
+// avatars, the invitation and the credits; from the context choice, the avatars; from the
+// invitation, the video and the editor; from the player choice, the game screen; from every
+// sub-menu and window, the title it goes back to.
 
 #include <string>
 
 #include "data/GameSettings.h"
+#include "engine/Ads.h"
 #include "engine/Coming.h"
 #include "menu/MainMenu.h"
 

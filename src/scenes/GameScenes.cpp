@@ -27,12 +27,10 @@ constexpr float CAMERA_SIZE = 5.0f;
 
 // The scene's camera, with its background and those of the scenes it leads to, which the backend
 // reads ahead while the screen is still.
-engine::Camera& AddCamera(engine::SceneContent& scene, const char* background, std::vector<std::string> coming) {
+void AddCamera(engine::SceneContent& scene, const char* background, std::vector<std::string> coming) {
   engine::Object& camera = scene.AddObject("Main Camera");
-  engine::Camera& main = camera.AddComponent<engine::Camera>(CAMERA_SIZE, background);
-  main.comingBackgrounds = std::move(coming);
+  camera.AddComponent<engine::Camera>(CAMERA_SIZE, background).comingBackgrounds = std::move(coming);
   camera.AddComponent<CameraAspectRatio>(DESIGN_WIDTH, DESIGN_HEIGHT, CAMERA_SIZE);
-  return main;
 }
 
 // The object that carries a screen's component, with its sound: clip 0 for buttons, clip 1

@@ -250,7 +250,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   std::vector<std::pair<std::weak_ptr<void>, long>> readAhead_;
   void StartScaling(const std::shared_ptr<void>& native, const ScaledKey& key);
   void FinishScaling(ReadAhead& ahead, bool done);
-  void MarkReadAhead(const std::shared_ptr<void>& native);
+  void MarkReadAhead(const std::shared_ptr<void>& native, bool read);
   void ReleaseUnusedReadAhead();
   bool Upload(Picture& picture, SDL_Surface* loaded, bool opaque, const SDL_Rect& visible, std::string& reason);
   const ScaledCopy* Kept(const std::shared_ptr<void>& native, const ScaledKey& key, SDL_Texture* copy, bool opaque);

@@ -197,7 +197,7 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   if (unscaled) bytes += TextureBytes(c.texture->width, c.texture->height);
   readAheadBytes_ += bytes;
   bool ready = !missing && (!unscaled || picture->texture);
-  if (picture->texture) MarkReadAhead(c.texture->native);
+  if (picture->texture) MarkReadAhead(c.texture->native, false);
   if (ready || readAheadFull_) return;
   // A picture much larger than the screen would hold its whole decoded size beside the screen's
   // own pictures: on a small screen that is more memory than the frame it saves is worth.
@@ -209,8 +209,8 @@ void SdlBackend::Prepare(const DrawCommand& c) {
     return;
   }
   if (!picture->texture) {
-    MarkReadAhead(c.texture->native);
     if (spare_ && !ahead_) {
+      MarkReadAhead(c.texture->native, true);
       spare_ = false;
       StartReadAhead(c.texture->native);
     }
@@ -220,15 +220,16 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   }
 }
 
-// A picture read for a coming screen: let go if it is neither drawn nor coming for a while.
-void SdlBackend::MarkReadAhead(const std::shared_ptr<void>& native) {
+// A picture read for a coming screen (`read`), or named again: let go if it is neither drawn nor
+// coming for a while.
+void SdlBackend::MarkReadAhead(const std::shared_ptr<void>& native, bool read) {
   for (auto& [held, wanted] : readAhead_) {
     if (held.lock() == native) {
       wanted = frames_;
       return;
     }
   }
-  readAhead_.emplace_back(native, frames_);
+  if (read) readAhead_.emplace_back(native, frames_);
 }
 
 // The pictures read ahead that no screen drew and none is coming to go back to unread.
