@@ -479,7 +479,7 @@ TEST_F(SdlRender, AComingBackgroundIsReadAheadOnAnUnchangedFrame) {
 TEST_F(SdlRender, ComingPicturesReadAndScaledAheadDrawAsThoseReadInTheFrame) {
   std::filesystem::create_directories(folder / "GUI/Skin");
   std::filesystem::create_directories(folder / "Models/Sprites");
-  std::filesystem::path assets = VORTELLO_BUILD_ASSETS_DIR;
+  std::filesystem::path assets = VORTELLO_ASSETS_DIR;
   std::filesystem::copy_file(assets / "GUI/Skin/box.png", folder / "GUI/Skin/box.png");
   std::filesystem::copy_file(assets / "Models/Sprites/3.png", folder / "Models/Sprites/3.png");
   auto open = [&] {
