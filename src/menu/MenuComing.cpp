@@ -66,5 +66,13 @@ void MainMenu::NameComingPictures() {
     engine::Coming::Background(rectButtonStyle, Within(editor, insertNewSentenceBtnRect));
     engine::Coming::Background(rectButtonStyle, Within(editor, exitInsertSentencesRect));
   }
+  if (showInsertSentencesWindow) {
+    // Save leaves the field at rest, under a pointer still over the button.
+    const gui::Rect& editor = insertSentencesWindowRect;
+    engine::Coming::Background(textAreaStyle, Within(editor, newSentenceTextAreaRect));
+    gui::Style pressed = rectButtonStyle;
+    pressed.normal.background = pressed.hover.background;
+    engine::Coming::Background(pressed, Within(editor, insertNewSentenceBtnRect));
+  }
   if (showChoosePeopleMenuButtons && !showPlayerNamesWindow && nameGamePictures) nameGamePictures();
 }
