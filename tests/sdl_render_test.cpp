@@ -471,3 +471,76 @@ TEST_F(SdlRender, AComingBackgroundIsReadAheadOnAnUnchangedFrame) {
   ASSERT_EQ(sdl->LogLines().size(), lines + 1) << "the game's background was not read ahead";
   EXPECT_NE(sdl->LogLines().back().text.find("Backgrounds/game"), std::string::npos);
 }
+
+// A coming panel (a picture with transparent corners, its middle opaque) and an avatar are read
+// and scaled ahead on threads, one step per unchanged frame: the first frame that draws them
+// gives the pixels of pictures read and scaled in that frame, whether the read-ahead had ended
+// or the frame waited for it; a picture read for a screen that never came is let go.
+TEST_F(SdlRender, ComingPicturesReadAndScaledAheadDrawAsThoseReadInTheFrame) {
+  std::filesystem::create_directories(folder / "GUI/Skin");
+  std::filesystem::create_directories(folder / "Models/Sprites");
+  std::filesystem::path assets = VORTELLO_ASSETS_DIR;
+  std::filesystem::copy_file(assets / "GUI/Skin/box.png", folder / "GUI/Skin/box.png");
+  std::filesystem::copy_file(assets / "Models/Sprites/3.png", folder / "Models/Sprites/3.png");
+  auto open = [&] {
+    engine::Platform::Install(nullptr);
+    Open(1600, 900, true, {folder.Path().string()});
+  };
+  auto coming = [&] {
+    platform::DrawCommand panel;
+    panel.op = platform::DrawOp::NineSlice;
+    panel.rect = {37.5f, 20.25f, 1500.0f, 800.5f};
+    panel.slices = {24, 24, 24, 24};
+    panel.texture = sdl->LoadTexture("GUI/Skin/box");
+    platform::DrawCommand avatar;
+    avatar.op = platform::DrawOp::Image;
+    avatar.rect = {600.0f, 300.0f, 141.0f, 137.0f};
+    avatar.texture = sdl->LoadTexture("Models/Sprites/3");
+    return platform::DrawList{panel, avatar};
+  };
+  open();
+  sdl->Present(coming());
+  Picture drawnThere(Shot("there.png"));
+  ASSERT_TRUE(drawnThere.Loaded());
+
+  for (int steps : {40, 1}) {
+    SCOPED_TRACE(steps == 1 ? "drawn while the read-ahead is at work" : "drawn after the read-ahead");
+    open();
+    platform::DrawList next = coming();
+    for (int i = 0; i < steps; ++i) {
+      sdl->Present({});
+      if (i + 1 < steps) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      for (const platform::DrawCommand& c : next) sdl->Prepare(c);
+    }
+    size_t lines = sdl->LogLines().size();
+    sdl->Present(next);
+    EXPECT_EQ(sdl->LogLines().size(), lines);
+    Picture drawnAhead(Shot("ahead.png"));
+    ASSERT_TRUE(drawnAhead.Loaded());
+    EXPECT_EQ(Differing(drawnAhead, drawnThere, 1600, 900), 0);
+  }
+
+  // Read for a screen that does not come: let go once it has not been named for a while, so
+  // that drawing it reads its file again (gone here, which the log tells).
+  open();
+  platform::DrawCommand avatar = coming()[1];
+  avatar.rect = {};
+  sdl->Present({});
+  for (int i = 0; i < 3; ++i) {
+    sdl->Prepare(avatar);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    sdl->Present({});
+  }
+  platform::DrawCommand fill;
+  fill.op = platform::DrawOp::Fill;
+  for (int i = 0; i < 200; ++i) {
+    fill.rect = {0, 0, static_cast<float>(i + 1), 10};
+    sdl->Present({fill});  // changed frames that name nothing
+  }
+  std::filesystem::remove(folder / "Models/Sprites/3.png");
+  size_t lines = sdl->LogLines().size();
+  avatar.rect = {600.0f, 300.0f, 256.0f, 256.0f};
+  sdl->Present({avatar});
+  ASSERT_EQ(sdl->LogLines().size(), lines + 1) << "the avatar read ahead was kept";
+  EXPECT_NE(sdl->LogLines().back().text.find("Models/Sprites/3"), std::string::npos);
+}

@@ -63,6 +63,8 @@ class Ads {
   static void Update();
   static void OnGuiPass();
   static void Reset();
+  // Names what a video will draw (Coming.h), for a screen from which one is a tap away.
+  static void NameComingPictures();
 };
 
 }  // namespace engine

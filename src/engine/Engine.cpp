@@ -10,6 +10,7 @@
 
 #include "engine/Ads.h"
 #include "engine/Camera.h"
+#include "engine/Coming.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -18,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "gui/Gui.h"
+#include "gui/TextLayout.h"
 
 namespace engine {
 
@@ -47,6 +49,8 @@ struct World {
   // The last thing shared with the game, kept until a screen takes it (a link the page opened
   // with arrives before the menu is there).
   std::optional<std::string> shared;
+  // What the next screens will draw, named in this frame.
+  platform::DrawList coming;
   // Objects added by the scene being built, waiting for their OnCreated.
   std::vector<Object*> building;
   // Last, so that it goes first: the components' destructors still look at the routines.
@@ -99,6 +103,38 @@ std::vector<Object*> Engine::Objects() {
 }
 
 Camera* Camera::Main() { return Engine::FindComponent<Camera>(); }
+
+namespace {
+
+// Once each: two screens a tap away often draw the same panel.
+void Name(platform::DrawCommand command) {
+  auto& coming = TheWorld().coming;
+  if (std::find(coming.begin(), coming.end(), command) == coming.end()) coming.push_back(std::move(command));
+}
+
+}  // namespace
+
+void Coming::Picture(std::string_view path, gui::Rect rect) {
+  platform::DrawCommand command;
+  command.op = platform::DrawOp::Image;
+  command.rect = rect;
+  command.texture = Resources::LoadTexture(path);
+  if (command.texture) Name(std::move(command));
+}
+
+void Coming::Content(const gui::Style& style, gui::Rect rect, std::string_view path) {
+  Picture(path, gui::text::ContentBox(rect, style));
+}
+
+void Coming::Background(const gui::Style& style, gui::Rect rect) {
+  if (!style.normal.background) return;
+  platform::DrawCommand command;
+  command.op = platform::DrawOp::NineSlice;
+  command.rect = rect;
+  command.texture = style.normal.background;
+  command.slices = style.border;
+  Name(std::move(command));
+}
 
 Component::~Component() {
   // A routine never outlives the component that started it.
@@ -223,9 +259,10 @@ void DrawWorld(platform::DrawList& list) {
   if (command.texture) list.push_back(command);
 }
 
-// The next scenes' backgrounds, drawn as this camera would draw them, for the backend to read
-// ahead.
-void PrepareComingBackgrounds(platform::Backend& backend) {
+// What the screen named as coming (the nearest first), then the next scenes' backgrounds, drawn
+// as this camera would draw them, for the backend to read ahead.
+void PrepareComing(platform::Backend& backend) {
+  for (const platform::DrawCommand& command : TheWorld().coming) backend.Prepare(command);
   Camera* camera = Camera::Main();
   if (!camera || camera->orthographicSize <= 0.0f) return;
   for (const std::string& path : camera->comingBackgrounds) {
@@ -252,6 +289,7 @@ void Engine::RunFrame() {
   ++world.frame;
   world.screen = backend.Screen();
   world.events.clear();
+  world.coming.clear();
   backend.PollEvents(world.events);
   for (const platform::InputEvent& event : world.events) {
     if (event.type == platform::InputType::Shared) world.shared = event.text;
@@ -286,7 +324,7 @@ void Engine::RunFrame() {
   const platform::DrawList& guiList = gui::LastDrawList();
   frame.insert(frame.end(), guiList.begin(), guiList.end());
   backend.Present(frame);
-  PrepareComingBackgrounds(backend);
+  PrepareComing(backend);
   backend.SetTextInput(gui::HasTextFocus());
   backend.SetEnterKeyHint(gui::FocusedEnterKeyHint());
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/Ads.h"
+#include "engine/Coming.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -78,6 +79,32 @@ gui::Style VideoStyle(const char* background, gui::Anchor alignment, int fontSiz
   return style;
 }
 
+// Where the video's card, countdown and Skip go on the screen.
+struct VideoRects {
+  gui::Rect card, endsIn, skip;
+};
+
+VideoRects VideoLayout() {
+  auto w = static_cast<float>(Screen::Width());
+  auto h = static_cast<float>(Screen::Height());
+  // Upright, one column: the card, the countdown, then Skip under the thumb.
+  // The screens' portrait rule (a screen taller than wide), which the engine cannot include.
+  bool portrait = Screen::Height() > Screen::Width();
+  VideoRects r;
+  r.card = portrait ? gui::Rect{w * 0.05f, h * 0.12f, w * 0.9f, h * 0.56f}
+                    : gui::Rect{w * 0.15f, h * 0.15f, w * 0.7f, h * 0.6f};
+  r.endsIn = portrait ? gui::Rect{w * 0.05f, h * 0.7f, w * 0.9f, h * 0.08f}
+                      : gui::Rect{w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f};
+  r.skip = portrait ? gui::Rect{w * 0.25f, h * 0.82f, w * 0.5f, h * 0.09f}
+                    : gui::Rect{w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f};
+  // On a touch screen Skip at least 48 tall, as a thumb needs.
+  if (float thumb = 48.0f * Screen::TouchDensity(); r.skip.height < thumb) {
+    r.skip.y -= 0.5f * (thumb - r.skip.height);
+    r.skip.height = thumb;
+  }
+  return r;
+}
+
 void DrawVideo(int) {
   Service& service = TheService();
   auto w = static_cast<float>(Screen::Width());
@@ -89,22 +116,10 @@ void DrawVideo(int) {
   int big = std::max(16, static_cast<int>(std::min(w, h) * 0.06f));
   // In the group's language, as every other text.
   const Ads::VideoTexts texts = service.texts ? service.texts() : ENGLISH_TEXTS;
-  // Upright, one column: the card, the countdown, then Skip under the thumb.
-  // The screens' portrait rule (a screen taller than wide), which the engine cannot include.
   bool portrait = Screen::Height() > Screen::Width();
-  gui::Rect card = portrait ? gui::Rect{w * 0.05f, h * 0.12f, w * 0.9f, h * 0.56f}
-                            : gui::Rect{w * 0.15f, h * 0.15f, w * 0.7f, h * 0.6f};
-  gui::Rect endsIn = portrait ? gui::Rect{w * 0.05f, h * 0.7f, w * 0.9f, h * 0.08f}
-                              : gui::Rect{w * 0.15f, h * 0.78f, w * 0.3f, h * 0.1f};
-  gui::Rect skip = portrait ? gui::Rect{w * 0.25f, h * 0.82f, w * 0.5f, h * 0.09f}
-                            : gui::Rect{w * 0.65f, h * 0.78f, w * 0.2f, h * 0.1f};
-  // On a touch screen no text under 16 CSS pixels and Skip at least 48 tall, as a thumb needs.
-  float density = Screen::TouchDensity();
-  int small = std::max(big * 2 / 3, static_cast<int>(std::ceil(16.0f * density)));
-  if (float thumb = 48.0f * density; skip.height < thumb) {
-    skip.y -= 0.5f * (thumb - skip.height);
-    skip.height = thumb;
-  }
+  auto [card, endsIn, skip] = VideoLayout();
+  // On a touch screen no text under 16 CSS pixels.
+  int small = std::max(big * 2 / 3, static_cast<int>(std::ceil(16.0f * Screen::TouchDensity())));
   gui::Box(card, texts.card, VideoStyle("Ads/card", gui::Anchor::MiddleCenter, big, white));
   gui::Label(endsIn, std::string(texts.endsIn) + std::to_string(remaining),
              VideoStyle("", portrait ? gui::Anchor::MiddleCenter : gui::Anchor::MiddleLeft, small, white));
@@ -184,6 +199,17 @@ void Ads::OnGuiPass() {
   auto h = static_cast<float>(Screen::Height());
   gui::Window(VIDEO_WINDOW_ID, {0.0f, 0.0f, w, h}, DrawVideo, "",
               VideoStyle("Ads/backdrop", gui::Anchor::UpperLeft, 0, {1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+void Ads::NameComingPictures() {
+  auto w = static_cast<float>(Screen::Width());
+  auto h = static_cast<float>(Screen::Height());
+  const gui::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+  VideoRects r = VideoLayout();
+  // Only the pictures and their borders count here, not the texts' sizes.
+  Coming::Background(VideoStyle("Ads/backdrop", gui::Anchor::UpperLeft, 0, white), {0.0f, 0.0f, w, h});
+  Coming::Background(VideoStyle("Ads/card", gui::Anchor::MiddleCenter, 0, white), r.card);
+  Coming::Background(VideoStyle("Ads/skip", gui::Anchor::MiddleCenter, 0, white), r.skip);
 }
 
 void Ads::Reset() { TheService() = Service{}; }

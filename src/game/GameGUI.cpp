@@ -7,6 +7,7 @@
 #include "data/GameSettings.h"
 #include "data/InterfaceTexts.h"
 #include "engine/Ads.h"
+#include "engine/Coming.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "gui/Gui.h"
@@ -68,6 +69,12 @@ void GameGUI::OnFrame() {
     StartSpin();
   }
   if (isRotating) BottleRotation();
+  if (isRotating || isChoosingSentence || spinAfterVideo) {
+    // The tap area comes back with the sentence, and the box with the bottle at rest: what they
+    // were drawn from stays meanwhile.
+    engine::Coming::Background(gameSkin.box, sentenceBoxRect);
+    engine::Coming::Background(gameSkin.Custom(TAP_AREA_SLOT), bottleRect);
+  }
   TimerFrame();
   if (engine::Input::BackReleased()) {
     StopTimer();

@@ -57,9 +57,16 @@ class GameGUI : public engine::Component {
   void SentenceLabel();
   void PeoplePosition();
   void ShowPeople();
+  // Player i's square on the ring, at the screen's size.
+  gui::Rect RingRect(int32_t i) const;
+  // Names what the game screen will draw at its first frame (engine/Coming.h), for the screen
+  // before it: the stored players' avatars and discs on the ring, the bottle, its tap area and
+  // the sentence box, as `skin` draws them on a landscape screen (upright, only the pictures).
+  static void NameComingPictures(const gui::Skin& skin);
   void Bottle();
   void BottleRotation();
   void SpriteRectPositionAndSize();
+  void LandscapeRects();
   // On a screen taller than wide, in place of the landscape fractions (GameLayoutPortrait.cpp).
   void PortraitRects();
   // The ring placed on the portrait background's rug; false where the screen leaves no room.

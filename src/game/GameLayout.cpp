@@ -28,6 +28,13 @@ void GameGUI::SpriteRectPositionAndSize() {
     return;
   }
   Background(false);
+  LandscapeRects();
+  ThumbTargets();
+}
+
+void GameGUI::LandscapeRects() {
+  int wi = engine::Screen::Width();
+  int hi = engine::Screen::Height();
   auto w = static_cast<float>(wi);
   auto h = static_cast<float>(hi);
   exitRect = {0.84f * w, 0.005f * h, 0.15f * w, 0.1f * h};
@@ -37,7 +44,6 @@ void GameGUI::SpriteRectPositionAndSize() {
   // Centred on the integer halves, the pivot the bottle turns about.
   float side = 0.6f * h;
   bottleRect = {static_cast<float>(wi / 2) - side * 0.5f, static_cast<float>(hi / 2) - side * 0.5f, side, side};
-  ThumbTargets();
 }
 
 void GameGUI::ThumbTargets() {

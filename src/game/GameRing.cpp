@@ -47,6 +47,18 @@ void GameGUI::ShowPeople() {
   avatarPositionRect.assign(static_cast<size_t>(peopleNumber), gui::Rect{});
   auto step = static_cast<float>(bottle::Step(peopleNumber));
   if (peopleNumber < 1) return;
+  platform::Texture yellow = engine::Resources::LoadTexture(std::string(GameSettings::TEXTURE_PATH) + "yellowCircle");
+  platform::Texture blue = engine::Resources::LoadTexture(std::string(GameSettings::TEXTURE_PATH) + "blueCircle");
+  for (int32_t i = 0; i < peopleNumber; ++i) {
+    gui::Rect& rect = avatarPositionRect[static_cast<size_t>(i)];
+    rect = RingRect(i);
+    gui::DrawTexture(rect, bottle::Highlighted(i, step, rotationAngle) ? yellow : blue);
+    gui::DrawTexture(rect, avatar[static_cast<size_t>(i)]);
+  }
+}
+
+gui::Rect GameGUI::RingRect(int32_t i) const {
+  auto step = static_cast<float>(bottle::Step(peopleNumber));
   auto w = static_cast<float>(engine::Screen::Width());
   auto h = static_cast<float>(engine::Screen::Height());
   float side = AVATAR_SIDE * w;
@@ -57,17 +69,10 @@ void GameGUI::ShowPeople() {
     centre = ringCentre;
     radius = ringRadius;
   }
-  platform::Texture yellow = engine::Resources::LoadTexture(std::string(GameSettings::TEXTURE_PATH) + "yellowCircle");
-  platform::Texture blue = engine::Resources::LoadTexture(std::string(GameSettings::TEXTURE_PATH) + "blueCircle");
-  for (int32_t i = 0; i < peopleNumber; ++i) {
-    float theta = step * static_cast<float>(i) * DEGREES_TO_RADIANS;
-    float cx = centre.x + radius * std::cos(theta);
-    float cy = centre.y + radius * std::sin(theta);
-    gui::Rect& rect = avatarPositionRect[static_cast<size_t>(i)];
-    rect = {cx - side * 0.5f, cy - side * 0.5f, side, side};
-    gui::DrawTexture(rect, bottle::Highlighted(i, step, rotationAngle) ? yellow : blue);
-    gui::DrawTexture(rect, avatar[static_cast<size_t>(i)]);
-  }
+  float theta = step * static_cast<float>(i) * DEGREES_TO_RADIANS;
+  float cx = centre.x + radius * std::cos(theta);
+  float cy = centre.y + radius * std::sin(theta);
+  return {cx - side * 0.5f, cy - side * 0.5f, side, side};
 }
 
 int32_t GameGUI::HighlightedPlayer() const { return bottle::PlayerAt(rotationAngle, peopleNumber); }

@@ -149,6 +149,7 @@ void MainMenu::OnFrame() {
   if (showShareWindow) ShareSpriteRectPositionAndSize();
   if (showImportWindow) ImportSpriteRectPositionAndSize();
   ThumbTargets();
+  NameComingPictures();
 }
 
 void MainMenu::OnGuiPass() {

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ class MainMenu : public engine::Component {
   static constexpr size_t SLOT_COUNT = 5;
 
   // --- Set by the scene ------------------------------------------------------------------------
+  // Names what the game screen will draw (engine/Coming.h), while the player choice shows; set
+  // by the scenes, which know that screen.
+  std::function<void()> nameGamePictures;
   bool clearPrefs = false;
   gui::Skin gameSkin;
 
@@ -281,6 +285,8 @@ class MainMenu : public engine::Component {
 
   // None of the panels that hide it is shown.
   bool TitleMenuShown() const;
+  // Names what the screens a tap away will draw (engine/Coming.h); every frame.
+  void NameComingPictures();
   // The player choice's texts lie on the dark background: a panel of the skin's box goes
   // under them, as tall as the text.
   void LabelOnPanel(gui::Rect rect, const std::string& text);

@@ -60,6 +60,7 @@ void RegisterScenes(const SceneOptions& options) {
     AddCamera(scene, "Backgrounds/menu", {"Backgrounds/game"});
     MainMenu& menu = AddScreenObject(scene, "Main Menu").AddComponent<MainMenu>();
     menu.gameSkin = MenuSkin();
+    menu.nameGamePictures = [skin = GameSkin()] { GameGUI::NameComingPictures(skin); };
     menu.clearPrefs = options.clearPrefs;
   });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[2]), [options](engine::SceneContent& scene) {

@@ -46,6 +46,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace platform::sdl {
 
@@ -276,6 +277,19 @@ class SdlBackend final : public Backend, public ScriptTarget {
   double indicatorSince_ = 0.0;
   bool quit_ = false;
   ScriptRecorder recorder_;
+
+  // Reading ahead for the coming screens (SdlPictures.cpp): what the pictures named since the
+  // last frame hold, whether the next ones wait, and the pictures read for them, each with the
+  // last drawn frame that named it.
+  size_t readAheadBytes_ = 0;
+  bool readAheadFull_ = false;
+  std::vector<std::pair<std::weak_ptr<void>, long>> readAhead_;
+  void StartScaling(const std::shared_ptr<void>& native, const ScaledKey& key);
+  void FinishScaling(ReadAhead& ahead, bool done);
+  void MarkReadAhead(const std::shared_ptr<void>& native, bool read);
+  void ReleaseUnusedReadAhead();
+  bool Upload(Picture& picture, SDL_Surface* loaded, bool opaque, const SDL_Rect& visible, std::string& reason);
+  const ScaledCopy* Kept(const std::shared_ptr<void>& native, const ScaledKey& key, SDL_Texture* copy, bool opaque);
 };
 
 }  // namespace platform::sdl

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <fstream>
 #include <future>
+#include <optional>
 
 #include "platform/NineSlice.h"
 #include "platform/PictureHeader.h"
@@ -31,6 +32,9 @@ namespace {
 // budget is not kept: such a picture is scaled as it is drawn.
 constexpr long SCALED_IDLE_FRAMES = 120;
 constexpr size_t SCALED_BYTES_BUDGET = 32u << 20;
+// On a big screen the copies also hold the coming screens' full-screen panels, read ahead beside
+// the screen's own: the budget is at least this many screens' worth.
+constexpr size_t SCALED_BUDGET_SCREENS = 5;
 // A picture this big (an avatar, a background) drawn scaled keeps only its scaled copy.
 constexpr size_t DROPPED_SOURCE_BYTES = 64u << 10;
 // Transparent pixels around the visible part of a turned picture that are turned with it, so
@@ -40,6 +44,14 @@ constexpr int VISIBLE_MARGIN = 2;
 // (the background) costs a copy either way.
 constexpr size_t MIN_LAYERS = 2;
 constexpr Color CLEAR_COLOR{0.08f, 0.06f, 0.12f, 1.0f};
+
+// A decoded picture, before it becomes a texture: its pixels in a format of 3 or 4 bytes, whether
+// it has a transparent pixel, and the rectangle of its visible pixels.
+struct Decoded {
+  SDL_Surface* surface = nullptr;
+  bool opaque = true;
+  SDL_Rect visible{};
+};
 
 }  // namespace
 
@@ -51,6 +63,7 @@ struct SdlBackend::Picture {
   int width = 0, height = 0;
   bool opaque = false;
   int reads = 0;            // a picture read a second time keeps its full size from then on
+  long drawnAt = -1;        // the drawn frame that last needed its full size
   bool unreadable = false;  // its file went bad after it was first read
   SDL_Rect visible{};
   Picture() = default;
@@ -73,12 +86,30 @@ struct SdlBackend::QoiRead {
   bool Decode() { return DecodeQoi(data.data(), data.size(), info, layout, pixels, pitch, found); }
 };
 
-// A picture of a coming screen decoded on a thread of its own.
+// A picture of a coming screen read, or one of its pieces scaled, on a thread of its own: a QOI
+// decoded into its locked texture, a PNG decoded into a surface, or a piece of a picture already
+// read scaled from its pixels as the renderer would scale it.
 struct SdlBackend::ReadAhead {
-  std::shared_ptr<void> native;  // the picture, kept while its thread writes into it
+  std::shared_ptr<void> native;  // the picture, kept while its thread reads or writes it
   int toldWidth = 0, toldHeight = 0;
   QoiRead qoi;
+  std::unique_ptr<Decoded> png;
+  std::string error;  // why the PNG could not be read
+  // A piece scaled: from the picture's pixels (only read meanwhile) into `scaled`, then into
+  // `flat` in the screen's format where it has no transparent pixel.
+  bool scaling = false;
+  ScaledKey key;
+  SDL_Surface* from = nullptr;
+  SDL_Surface* scaled = nullptr;
+  SDL_Surface* flat = nullptr;
+  bool opaque = false;
   std::future<bool> decoded;
+  ~ReadAhead() {
+    if (png) SDL_FreeSurface(png->surface);
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(scaled);
+    SDL_FreeSurface(flat);
+  }
 };
 
 size_t SdlBackend::ScaledKeyHash::operator()(const ScaledKey& k) const {
@@ -104,47 +135,121 @@ void SdlBackend::Present(const DrawList& drawList) {
     if (presented_ == 1) FirstFrameShown();
     EvictText();
     EvictScaled();
+    ReleaseUnusedReadAhead();
   }
+  // The coming pictures are named again after each frame.
+  readAheadBytes_ = 0;
+  readAheadFull_ = false;
   Pace(!still);
 }
 
 namespace {
 // The largest picture read ahead, in screens' worth of pixels.
 constexpr int64_t READ_AHEAD_SHARE = 2;
+// What the coming screens' pictures read and scaled ahead may hold in all: three and a half
+// screens' worth of bytes less what the process holds besides the screens' pictures and does not
+// shrink with the screen (its libraries, fonts, store), so that a small screen keeps within its
+// memory. The first ones named get it.
+constexpr size_t READ_AHEAD_HALF_SCREENS = 7;
+constexpr size_t READ_AHEAD_RESERVED = 4u << 20;
 }  // namespace
 
-// A picture a coming screen draws, made ready as its drawing would make it, one at a time and only
-// on unchanged frames: decoded on a thread of its own, then scaled on a later unchanged frame.
-// Its first frame then copies it (a background costs 10 to 20 ms to read and scale). Kept while
-// it stays coming; it goes as any copy unused once it no longer comes.
+// A picture a coming screen draws, made ready as its drawing would make it, one step at a time
+// and only on unchanged frames, each on a thread of its own: read (a QOI decoded into its
+// texture, a PNG into a surface), then each piece scaled as the renderer scales it. Its first
+// frame then copies it (a background costs 10 to 20 ms to read and scale, a panel's middle 15).
+// A command of no size only reads its picture. Kept while it stays coming; a scaled copy goes
+// as any copy unused once it no longer comes, a picture read for nothing after as long.
 void SdlBackend::Prepare(const DrawCommand& c) {
-  if (c.op != DrawOp::Image || !c.texture || !c.texture->native || c.rotation != 0.0f) return;
+  bool piece = c.op == DrawOp::Image || c.op == DrawOp::NineSlice;
+  if (!piece || !c.texture || !c.texture->native || c.rotation != 0.0f) return;
   auto* picture = static_cast<Picture*>(c.texture->native.get());
-  if (ahead_) {
-    // One picture at a time; its decoding is taken back on the first frame after it ends.
-    if (ahead_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishReadAhead();
-    return;
-  }
+  // One step at a time; it is taken back on the first frame after it ends.
+  if (ahead_ && ahead_->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishReadAhead();
   if (picture->unreadable) return;
-  SDL_Rect whole{0, 0, c.texture->width, c.texture->height};
+  ScreenSize s = Screen();
+  SlicePieces pieces;
+  if (c.op == DrawOp::NineSlice) {
+    pieces =
+        NineSlicePieces(static_cast<float>(c.texture->width), static_cast<float>(c.texture->height), c.slices, c.rect);
+  } else {
+    pieces.pieces[0] = {{0, 0, static_cast<float>(c.texture->width), static_cast<float>(c.texture->height)}, c.rect};
+    pieces.count = 1;
+  }
+  // The pieces to scale, what the picture holds once ready, and the first piece not made yet;
+  // those made stay while they are named, whatever the rest.
+  size_t bytes = 0;
+  int scaledPieces = 0;
+  std::optional<ScaledKey> missing;
+  for (int i = 0; i < pieces.count && scaleOnce_; ++i) {
+    const SlicePiece& p = pieces.pieces[static_cast<size_t>(i)];
+    SDL_Rect from = Truncated(p.source), to = Truncated(p.dest);
+    if (to.w <= 0 || to.h <= 0 || (to.w == from.w && to.h == from.h)) continue;
+    if (TextureBytes(to.w, to.h) > SCALED_BYTES_BUDGET / 4) continue;  // drawn scaled as it comes
+    ScaledKey key{picture, from.x, from.y, from.w, from.h, to.w, to.h};
+    ++scaledPieces;
+    bytes += TextureBytes(to.w, to.h);
+    auto it = scaled_.find(key);
+    if (it != scaled_.end() && !it->second.source.expired()) {
+      it->second.lastUsed = frames_;
+    } else if (!missing) {
+      missing = key;
+    }
+  }
+  bool unscaled = scaledPieces < pieces.count || !scaleOnce_;
+  if (unscaled) bytes += TextureBytes(c.texture->width, c.texture->height);
+  readAheadBytes_ += bytes;
+  bool ready = !missing && (!unscaled || picture->texture);
+  if (picture->texture) MarkReadAhead(c.texture->native, false);
+  if (ready || readAheadFull_) return;
   // A picture much larger than the screen would hold its whole decoded size beside the screen's
   // own pictures: on a small screen that is more memory than the frame it saves is worth.
-  ScreenSize s = Screen();
-  if (static_cast<int64_t>(whole.w) * whole.h > READ_AHEAD_SHARE * static_cast<int64_t>(s.width) * s.height) return;
-  SDL_Rect to = Truncated(c.rect);
-  bool sameSize = to.w == whole.w && to.h == whole.h;
-  bool scaled = scaleOnce_ && to.w > 0 && to.h > 0 && !sameSize;
-  auto it = scaled ? scaled_.find(ScaledKey{picture, 0, 0, whole.w, whole.h, to.w, to.h}) : scaled_.end();
-  if (it != scaled_.end() && !it->second.source.expired()) {
-    it->second.lastUsed = frames_;
-  } else if (spare_ && !picture->texture) {
-    // Decoded on a thread first, then scaled on a later unchanged frame.
-    spare_ = false;
-    StartReadAhead(c.texture->native);
-  } else if (spare_ && scaled) {
-    spare_ = false;
-    Scaled(c.texture->native, whole, to.w, to.h);
+  int64_t pixels = static_cast<int64_t>(c.texture->width) * c.texture->height;
+  if (pixels > READ_AHEAD_SHARE * static_cast<int64_t>(s.width) * s.height) return;
+  if (readAheadBytes_ + READ_AHEAD_RESERVED > READ_AHEAD_HALF_SCREENS * TextureBytes(s.width, s.height) / 2) {
+    // The rest of the coming pictures wait until these are drawn.
+    readAheadFull_ = true;
+    return;
   }
+  if (!picture->texture) {
+    if (spare_ && !ahead_) {
+      MarkReadAhead(c.texture->native, true);
+      spare_ = false;
+      StartReadAhead(c.texture->native);
+    }
+  } else if (missing && spare_ && !ahead_) {
+    spare_ = false;
+    StartScaling(c.texture->native, *missing);
+  }
+}
+
+// A picture read for a coming screen (`read`), or named again: let go if it is neither drawn nor
+// coming for a while.
+void SdlBackend::MarkReadAhead(const std::shared_ptr<void>& native, bool read) {
+  for (auto& [held, wanted] : readAhead_) {
+    if (held.lock() == native) {
+      wanted = frames_;
+      return;
+    }
+  }
+  if (read) readAhead_.emplace_back(native, frames_);
+}
+
+// The pictures read ahead that no screen drew and none is coming to go back to unread.
+void SdlBackend::ReleaseUnusedReadAhead() {
+  std::erase_if(readAhead_, [this](const std::pair<std::weak_ptr<void>, long>& entry) {
+    std::shared_ptr<void> native = entry.first.lock();
+    if (!native) return true;
+    if (frames_ - entry.second <= SCALED_IDLE_FRAMES) return false;
+    auto& picture = *static_cast<Picture*>(native.get());
+    if (ahead_ && ahead_->native == native) return false;
+    if (picture.texture && picture.drawnAt < entry.second) {
+      SDL_DestroyTexture(picture.texture);
+      picture.texture = nullptr;
+      picture.reads = std::max(0, picture.reads - 1);
+    }
+    return true;
+  });
 }
 
 void SdlBackend::Draw(const DrawList& drawList) {
@@ -303,6 +408,8 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
   if (TextureBytes(width, height) > SCALED_BYTES_BUDGET / 4) return nullptr;
   auto* picture = static_cast<Picture*>(native.get());
   ScaledKey key{picture, source.x, source.y, source.w, source.h, width, height};
+  // Being scaled ahead: the first frame that draws it waits for it.
+  if (ahead_ && ahead_->scaling && ahead_->key == key) FinishReadAhead();
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     // An expired source is another picture at the same address: its copy is made anew.
@@ -353,14 +460,22 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
     return nullptr;
   }
   SDL_SetTextureBlendMode(copy, mode);
-  size_t bytes = TextureBytes(width, height);
+  return Kept(native, key, copy, opaque);
+}
+
+// A scaled copy made, kept under its key.
+const SdlBackend::ScaledCopy* SdlBackend::Kept(const std::shared_ptr<void>& native, const ScaledKey& key,
+                                               SDL_Texture* copy, bool opaque) {
+  auto* picture = static_cast<Picture*>(native.get());
+  size_t bytes = TextureBytes(key.toWidth, key.toHeight);
   scaledBytes_ += bytes;
   // A picture drawn whole at one size (a background, an avatar) is drawn from its copy alone:
   // its full size goes. Read again for another size, it stays from then on, so that a picture
-  // drawn at several sizes is read twice at most.
-  bool whole = source.x == 0 && source.y == 0 && source.w == picture->width && source.h == picture->height;
+  // drawn at several sizes is read twice at most. Not while a thread reads it.
+  bool whole = key.x == 0 && key.y == 0 && key.width == picture->width && key.height == picture->height;
   size_t fullBytes = TextureBytes(picture->width, picture->height);
-  if (whole && picture->reads == 1 && fullBytes >= DROPPED_SOURCE_BYTES && fullBytes > bytes) {
+  bool read = ahead_ && ahead_->native.get() == picture;
+  if (whole && picture->reads == 1 && fullBytes >= DROPPED_SOURCE_BYTES && fullBytes > bytes && !read) {
     SDL_DestroyTexture(picture->texture);
     picture->texture = nullptr;
 #ifdef __GLIBC__
@@ -387,7 +502,20 @@ bool SdlBackend::Opaque(int width, int height) {
 }
 
 void SdlBackend::EvictScaled() {
-  Evict(scaled_, scaledBytes_, SCALED_BYTES_BUDGET, frames_, [this](const ScaledCopy& copy) {
+  // What the kept layers hold is drawn in every frame, though from the layers: its copies stay,
+  // or the frame that next draws the layers anew (the spin's end) would scale them all again.
+  if (scaleOnce_ && !layerCommands_.empty() && CommonLayers(last_, layerCommands_) == layerCommands_.size()) {
+    std::vector<const void*> layered;
+    for (const DrawCommand& c : layerCommands_) {
+      if (c.texture && c.texture->native) layered.push_back(c.texture->native.get());
+    }
+    for (auto& [key, copy] : scaled_) {
+      if (std::find(layered.begin(), layered.end(), key.picture) != layered.end()) copy.lastUsed = frames_;
+    }
+  }
+  ScreenSize s = Screen();
+  size_t budget = std::max(SCALED_BYTES_BUDGET, SCALED_BUDGET_SCREENS * TextureBytes(s.width, s.height));
+  Evict(scaled_, scaledBytes_, budget, frames_, [this](const ScaledCopy& copy) {
     return copy.source.expired() || frames_ - copy.lastUsed > SCALED_IDLE_FRAMES;
   });
 }
@@ -432,14 +560,6 @@ void SdlBackend::DrawSpinner() {
 }
 
 namespace {
-
-// A decoded picture, before it becomes a texture: its pixels in a format of 3 or 4 bytes, whether
-// it has a transparent pixel, and the rectangle of its visible pixels.
-struct Decoded {
-  SDL_Surface* surface = nullptr;
-  bool opaque = true;
-  SDL_Rect visible{};
-};
 
 Decoded Decode(const std::string& file, uint32_t fallbackFormat) {
   Decoded d;
@@ -540,24 +660,32 @@ bool SdlBackend::ReadPicture(Picture& picture) {
   } else {
     Decoded decoded = Decode(picture.file, pixelFormat_);
     reason = IMG_GetError();
-    if (SDL_Surface* loaded = decoded.surface) {
-      uint32_t format = decoded.opaque ? opaqueFormat_ : pixelFormat_;
-      picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, loaded->w, loaded->h);
-      void* pixels = nullptr;
-      int pitch = 0;
-      if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
-        read = Convert(loaded, format, pixels, pitch);
-        SDL_UnlockTexture(picture.texture);
-      }
-      reason = SDL_GetError();
-      picture.width = loaded->w;
-      picture.height = loaded->h;
-      picture.opaque = decoded.opaque;
-      picture.visible = decoded.visible;
-      SDL_FreeSurface(loaded);
-    }
+    read = Upload(picture, decoded.surface, decoded.opaque, decoded.visible, reason);
   }
   return Readable(picture, read, reason);
+}
+
+// A decoded picture into its texture, in the renderer's format (the screen's for an opaque one);
+// the surface goes.
+bool SdlBackend::Upload(Picture& picture, SDL_Surface* loaded, bool opaque, const SDL_Rect& visible,
+                        std::string& reason) {
+  if (!loaded) return false;
+  bool read = false;
+  uint32_t format = opaque ? opaqueFormat_ : pixelFormat_;
+  picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, loaded->w, loaded->h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (picture.texture && SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) == 0) {
+    read = Convert(loaded, format, pixels, pitch);
+    SDL_UnlockTexture(picture.texture);
+  }
+  reason = SDL_GetError();
+  picture.width = loaded->w;
+  picture.height = loaded->h;
+  picture.opaque = opaque;
+  picture.visible = visible;
+  SDL_FreeSurface(loaded);
+  return read;
 }
 
 // The end of a read: the texture ready to draw, or gone with a log line saying why.
@@ -607,8 +735,8 @@ bool SdlBackend::CloseQoi(Picture& picture, QoiRead& qoi, bool decoded) {
   return decoded;
 }
 
-// Starts decoding a QOI picture on a thread of its own, for a coming screen; a picture of
-// another kind, or one that cannot be opened, is read here as its drawing would.
+// Starts reading a picture on a thread of its own, for a coming screen: a QOI decoded into its
+// texture, a PNG into a surface; one that cannot be opened is read here as its drawing would.
 void SdlBackend::StartReadAhead(const std::shared_ptr<void>& native) {
   auto& picture = *static_cast<Picture*>(native.get());
   auto ahead = std::make_shared<ReadAhead>();
@@ -616,7 +744,27 @@ void SdlBackend::StartReadAhead(const std::shared_ptr<void>& native) {
   ahead->toldWidth = picture.width;
   ahead->toldHeight = picture.height;
   std::string reason;
-  if (!picture.file.ends_with(".qoi") || !OpenQoi(picture, ahead->qoi, reason)) {
+  if (!picture.file.ends_with(".qoi")) {
+    ahead->png = std::make_unique<Decoded>();
+    Decoded* png = ahead->png.get();
+    std::string file = picture.file;
+    uint32_t format = pixelFormat_;
+    std::string* error = &ahead->error;
+    ahead->decoded = std::async(std::launch::async, [png, file, format, error] {
+      *png = Decode(file, format);
+      // SDL keeps its errors by thread.
+      if (!png->surface) *error = IMG_GetError();
+      return png->surface != nullptr;
+    });
+  } else if (OpenQoi(picture, ahead->qoi, reason)) {
+    QoiRead* qoi = &ahead->qoi;
+    ahead->decoded = std::async(std::launch::async, [qoi] {
+      bool decoded = qoi->Decode();
+      // The file's bytes are not needed past here: they go before the picture is scaled.
+      std::vector<uint8_t>().swap(qoi->data);
+      return decoded;
+    });
+  } else {
     CloseQoi(picture, ahead->qoi, false);
     if (picture.texture) SDL_DestroyTexture(picture.texture);
     picture.texture = nullptr;
@@ -625,19 +773,111 @@ void SdlBackend::StartReadAhead(const std::shared_ptr<void>& native) {
     Source(picture);
     return;
   }
-  QoiRead* qoi = &ahead->qoi;
-  ahead->decoded = std::async(std::launch::async, [qoi] { return qoi->Decode(); });
   ahead_ = std::move(ahead);
 }
 
-// Takes back the picture decoded ahead, waiting for its thread if it is still at work.
+// Starts scaling a piece of a picture already read on a thread of its own, as Scaled() makes it
+// through the renderer: SDL's own stretch of the renderer's scale mode, then (where the piece has
+// no transparent pixel) SDL's own copy into the screen's format. The picture's pixels are only
+// read meanwhile, so the screen may go on drawing it.
+void SdlBackend::StartScaling(const std::shared_ptr<void>& native, const ScaledKey& key) {
+  auto& picture = *static_cast<Picture*>(native.get());
+  Uint32 format = pixelFormat_;
+  SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr);
+  void* pixels = nullptr;
+  int pitch = 0;
+  // The software renderer's texture is its pixels: locking only tells where they are.
+  if (SDL_LockTexture(picture.texture, nullptr, &pixels, &pitch) != 0) return;
+  SDL_UnlockTexture(picture.texture);
+  auto ahead = std::make_shared<ReadAhead>();
+  ahead->native = native;
+  ahead->scaling = true;
+  ahead->key = key;
+  ahead->from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width, picture.height, 32, pitch, format);
+  if (!ahead->from) return;
+  SDL_SetSurfaceBlendMode(ahead->from, SDL_BLENDMODE_NONE);
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(picture.texture, &mode);
+  bool opaquePicture = picture.opaque;
+  Uint32 opaqueFormat = opaqueFormat_;
+  ReadAhead* job = ahead.get();
+  ahead->decoded = std::async(std::launch::async, [job, format, mode, opaquePicture, opaqueFormat] {
+    const ScaledKey& k = job->key;
+    job->scaled = SDL_CreateRGBSurfaceWithFormat(0, k.toWidth, k.toHeight, 32, format);
+    if (!job->scaled) return false;
+    SDL_Rect source{k.x, k.y, k.width, k.height};
+    int stretched = mode == SDL_ScaleModeNearest ? SDL_SoftStretch(job->from, &source, job->scaled, nullptr)
+                                                 : SDL_SoftStretchLinear(job->from, &source, job->scaled, nullptr);
+    if (stretched != 0) return false;
+    const SDL_PixelFormat* f = job->scaled->format;
+    job->opaque = opaquePicture || f->Amask == 0;
+    if (!job->opaque) {
+      job->opaque = true;
+      for (int y = 0; y < k.toHeight && job->opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(job->scaled->pixels) + y * job->scaled->pitch);
+        job->opaque = std::all_of(row, row + k.toWidth, [f](Uint32 p) { return (p & f->Amask) == f->Amask; });
+      }
+    }
+    if (job->opaque && format != opaqueFormat) {
+      job->flat = SDL_CreateRGBSurfaceWithFormat(0, k.toWidth, k.toHeight, 32, opaqueFormat);
+      SDL_SetSurfaceBlendMode(job->scaled, SDL_BLENDMODE_NONE);
+      if (job->flat && SDL_BlitSurface(job->scaled, nullptr, job->flat, nullptr) != 0) {
+        SDL_FreeSurface(job->flat);
+        job->flat = nullptr;
+      }
+    }
+    return true;
+  });
+  ahead_ = std::move(ahead);
+}
+
+// Takes back the picture read or the piece scaled ahead, waiting for its thread if it is still at
+// work.
 void SdlBackend::FinishReadAhead() {
   std::shared_ptr<ReadAhead> ahead = std::move(ahead_);
   auto& picture = *static_cast<Picture*>(ahead->native.get());
-  bool decoded = ahead->decoded.get();
-  picture.unreadable = !Readable(picture, CloseQoi(picture, ahead->qoi, decoded), "damaged");
-  ++picture.reads;
+  bool done = ahead->decoded.get();
+  if (ahead->scaling) {
+    FinishScaling(*ahead, done);
+    return;
+  }
+  std::string reason = ahead->png ? ahead->error : "damaged";
+  bool read = false;
+  if (ahead->png) {
+    Decoded& png = *ahead->png;
+    read = Upload(picture, std::exchange(png.surface, nullptr), png.opaque, png.visible, reason);
+  } else {
+    read = CloseQoi(picture, ahead->qoi, done);
+  }
+  picture.unreadable = !Readable(picture, read, reason);
+  // Read again for a coming screen's size, it still keeps only its copies.
+  picture.reads = std::max(picture.reads, 1);
   CheckToldSize(picture, ahead->toldWidth, ahead->toldHeight);
+}
+
+// A piece scaled on a thread into a texture of its own, kept as Scaled() keeps one.
+void SdlBackend::FinishScaling(ReadAhead& ahead, bool done) {
+  if (!done || scaled_.count(ahead.key)) return;
+  SDL_Surface* made = ahead.flat ? ahead.flat : ahead.scaled;
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, made->format->format, SDL_TEXTUREACCESS_STREAMING, made->w, made->h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!copy || SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) {
+    if (copy) SDL_DestroyTexture(copy);
+    return;
+  }
+  size_t row = static_cast<size_t>(made->w) * 4;
+  for (int y = 0; y < made->h; ++y) {
+    std::copy_n(static_cast<const Uint8*>(made->pixels) + static_cast<ptrdiff_t>(y) * made->pitch, row,
+                static_cast<Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+  }
+  SDL_UnlockTexture(copy);
+  auto& picture = *static_cast<Picture*>(ahead.native.get());
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(picture.texture, &mode);
+  SDL_SetTextureBlendMode(copy, mode);
+  Kept(ahead.native, ahead.key, copy, ahead.opaque);
 }
 
 // The picture's size from the start of its file (QOI and PNG headers); why it is refused (not
@@ -656,7 +896,8 @@ std::string SdlBackend::ReadSize(Picture& picture) {
 // was kept.
 SDL_Texture* SdlBackend::Source(Picture& picture) {
   // Being read ahead: its first frame waits for it.
-  if (ahead_ && ahead_->native.get() == &picture) FinishReadAhead();
+  if (ahead_ && !ahead_->scaling && ahead_->native.get() == &picture) FinishReadAhead();
+  picture.drawnAt = frames_;
   if (!picture.texture && !picture.unreadable) {
     int width = picture.width, height = picture.height;
     picture.unreadable = !ReadPicture(picture);
