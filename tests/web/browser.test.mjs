@@ -323,39 +323,30 @@ describe("a still screen", () => {
   });
 });
 
-// The canvas's pixels, and how many of them differ between two such readings, with the first
-// that does.
-const canvasPixels = (page) =>
-  page.evaluate(() => {
-    const canvas = document.getElementById("game");
-    return Array.from(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
-  });
-function differing(a, b, width) {
-  let count = 0;
-  let first = null;
-  for (let i = 0; i < a.length; i += 4) {
-    if (a[i] === b[i] && a[i + 1] === b[i + 1] && a[i + 2] === b[i + 2]) continue;
-    count++;
-    first ??= `(${(i / 4) % width}, ${Math.floor(i / 4 / width)}): ${a.slice(i, i + 3)} against ${b.slice(i, i + 3)}`;
-  }
-  return { count, first };
-}
-
 // What the canvas shows, then what it shows once the same frame is drawn again whole (with
-// `fresh`, its lines of text drawn anew too): the number of pixels that differ. The game waits
-// meanwhile, so that it is the same frame.
-async function againWhole(page, fresh) {
-  const width = await page.evaluate(() => {
+// `fresh`, its lines of text drawn anew too): the number of pixels that differ, and the first of
+// them. The game waits meanwhile, so that it is the same frame.
+function againWhole(page, fresh) {
+  return page.evaluate((f) => {
+    const canvas = document.getElementById("game");
+    const pixels = () => canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     Module.pauseMainLoop();
-    return document.getElementById("game").width;
-  });
-  try {
-    const before = await canvasPixels(page);
-    await page.evaluate((f) => window.vortelloRedrawWhole(f), fresh);
-    return differing(before, await canvasPixels(page), width);
-  } finally {
-    await page.evaluate(() => Module.resumeMainLoop());
-  }
+    try {
+      const before = pixels();
+      window.vortelloRedrawWhole(f);
+      const after = pixels();
+      let count = 0;
+      let first = null;
+      for (let i = 0; i < before.length; i += 4) {
+        if (before[i] === after[i] && before[i + 1] === after[i + 1] && before[i + 2] === after[i + 2]) continue;
+        count++;
+        first ??= `(${(i / 4) % canvas.width}, ${Math.floor(i / 4 / canvas.width)}): ${before.slice(i, i + 3)} against ${after.slice(i, i + 3)}`;
+      }
+      return { count, first };
+    } finally {
+      Module.resumeMainLoop();
+    }
+  }, fresh);
 }
 
 describe("drawing only what changed", () => {
@@ -380,7 +371,7 @@ describe("drawing only what changed", () => {
       await waitFor(page, "the Dare button", button("Dare"), 20000);
       const inParts = (await page.evaluate(() => window.vortelloFramesDrawn())) - all;
       const wholeOnes = (await page.evaluate(() => window.vortelloFramesDrawnWhole())) - whole;
-      assert.ok(inParts - wholeOnes > 100, `the spin drew ${inParts} frames, ${wholeOnes} of them whole`);
+      assert.ok(inParts > 2 * wholeOnes, `the spin drew ${inParts} frames, ${wholeOnes} of them whole`);
     } finally {
       await context.close();
     }
