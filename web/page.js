@@ -605,15 +605,15 @@
   function drawRegion() {
     const { rects, withLayers, calls } = region;
     drawingRegion = true;
-    ctx.fillStyle = CLEAR;
     for (let i = 0; i + 3 < rects.length; i += 4) {
       const [x, y, w, h] = rects.slice(i, i + 4);
       ctx.save();
       ctx.beginPath();
       ctx.rect(x, y, w, h);
       ctx.clip();
-      if (withLayers && layersImage) ctx.drawImage(layersImage, x, y, w, h, x, y, w, h);
-      else {
+      if (withLayers && layersImage) {
+        ctx.drawImage(layersImage, x, y, w, h, x, y, w, h);
+      } else {
         ctx.fillStyle = CLEAR;
         ctx.fillRect(x, y, w, h);
       }

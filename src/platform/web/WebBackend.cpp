@@ -297,6 +297,8 @@ void WebBackend::Present(const DrawList& drawList) {
 bool WebBackend::DrawChanged(const DrawList& drawList) {
   std::optional<PixelRegion> region = ChangedRegion(last_, drawList, screen_.width, screen_.height, ink_);
   if (!region) return false;
+  // What changed lies off the screen.
+  if (region->empty()) return true;
   // The kept layers still serve while the frame starts with all they hold.
   size_t layered = CommonLayers(drawList, layerCommands_);
   if (layered < layerCommands_.size()) {
