@@ -374,6 +374,104 @@
     return m;
   }
 
+  // A line of text drawn a second time the same way (font, size, colour and the fraction of a
+  // pixel it starts at) is drawn once more into a bitmap of its own, which is copied from then on:
+  // the copy has the pixels that drawing the line gives, where the browser draws text so (checked
+  // once: a browser that smooths text by colour on an opaque canvas does not). The bitmaps take
+  // at most RUN_BYTES, one at most an eighth of that; one not drawn for RUN_IDLE_FRAMES whole
+  // frames goes.
+  const RUN_BYTES = 16 << 20;
+  const RUN_IDLE_FRAMES = 120;
+  // Lines drawn once are remembered up to this many, for the second time.
+  const RUN_SEEN = 4096;
+  // Pixels around a line's ink, for the smoothing of its edges.
+  const RUN_MARGIN = 2;
+  const runs = new Map(); // "font/size/colour/fx/fy/text" -> { bitmap, left, top, bytes, used }
+  const runsSeen = new Set();
+  let runBytes = 0;
+  let runsLookSame = null;
+
+  // A line drawn into a bitmap of its own starting `fx`, `fy` past whole pixels, with its offset
+  // from those whole pixels; null when it would be too big.
+  function makeRun(c, line, font, size, fx, fy, style) {
+    c.font = fontString(font, size);
+    if ("fontKerning" in c) c.fontKerning = "none";
+    const m = c.measureText(line);
+    const metrics = fontMetrics(font, size);
+    const left = Math.ceil(Math.max(0, m.actualBoundingBoxLeft || 0)) + RUN_MARGIN;
+    const right = Math.ceil(Math.max(m.width, m.actualBoundingBoxRight || 0)) + RUN_MARGIN + 1;
+    const up = Math.ceil(Math.max(metrics.ascent, m.actualBoundingBoxAscent || 0)) + RUN_MARGIN;
+    const down = Math.ceil(Math.max(metrics.height - metrics.ascent, m.actualBoundingBoxDescent || 0)) + RUN_MARGIN + 1;
+    const bytes = (left + right) * (up + down) * 4;
+    if (bytes > RUN_BYTES / 8) return null;
+    const made = offscreen(left + right, up + down);
+    const drawn = made.getContext("2d");
+    drawn.font = c.font;
+    if ("fontKerning" in drawn) drawn.fontKerning = "none";
+    drawn.textBaseline = "alphabetic";
+    drawn.fillStyle = style;
+    drawn.fillText(line, left + fx, up + fy);
+    return { bitmap: still(made), left: -left, top: -up, bytes, used: wholeFrames };
+  }
+
+  // Whether a line copied from its bitmap has the pixels of the line drawn, on an opaque canvas
+  // like the game's.
+  function checkRunsLookSame() {
+    try {
+      const size = 24, x = 3.3, baseline = 27.6, style = "rgba(255,214,0,1)";
+      const direct = offscreen(96, 40).getContext("2d", { alpha: false, willReadFrequently: true });
+      const copied = offscreen(96, 40).getContext("2d", { alpha: false, willReadFrequently: true });
+      for (const c of [direct, copied]) {
+        c.fillStyle = "rgb(120,40,90)";
+        c.fillRect(0, 0, 96, 40);
+      }
+      direct.font = fontString(0, size);
+      if ("fontKerning" in direct) direct.fontKerning = "none";
+      direct.fillStyle = style;
+      direct.fillText("Ag\u00e9?", x, baseline);
+      const run = makeRun(direct, "Ag\u00e9?", 0, size, x - Math.floor(x), baseline - Math.floor(baseline), style);
+      copied.drawImage(run.bitmap, Math.floor(x) + run.left, Math.floor(baseline) + run.top);
+      const a = direct.getImageData(0, 0, 96, 40).data;
+      const b = copied.getImageData(0, 0, 96, 40).data;
+      return a.every((v, i) => v === b[i]);
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function textRun(line, font, size, x, baseline, style) {
+    if (runsLookSame === null) {
+      runsLookSame = checkRunsLookSame();
+      if (!runsLookSame) log(false, "Lines of text are drawn each time: this browser draws them differently copied");
+    }
+    if (!runsLookSame) return null;
+    const fx = x - Math.floor(x), fy = baseline - Math.floor(baseline);
+    const key = font + "/" + size + "/" + style + "/" + fx + "/" + fy + "/" + line;
+    let run = runs.get(key);
+    if (!run) {
+      if (!runsSeen.has(key)) {
+        if (runsSeen.size >= RUN_SEEN) runsSeen.clear();
+        runsSeen.add(key);
+        return null;
+      }
+      runsSeen.delete(key);
+      run = makeRun(measure, line, font, size, fx, fy, style);
+      if (!run) return null;
+      runs.set(key, run);
+      runBytes += run.bytes;
+    }
+    run.used = wholeFrames;
+    return run;
+  }
+
+  function evictRuns() {
+    for (const [key, run] of runs) {
+      if (wholeFrames - run.used <= RUN_IDLE_FRAMES && runBytes <= RUN_BYTES) continue;
+      runs.delete(key);
+      runBytes -= run.bytes;
+    }
+  }
+
   // Each picture is scaled once to the size it is drawn at, with high quality, and copied from
   // then on: resampling every picture in every frame is what a phone's processor cannot afford.
   // The copies take at most SCALED_BYTES; one bigger than a third of that is not kept (its
@@ -383,7 +481,10 @@
   const SCALED_IDLE_FRAMES = 120;
   const scaled = new Map(); // "id/sx/sy/sw/sh/width/height" -> { canvas, bytes, used }
   let scaledBytes = 0;
+  // Frames drawn, and those of them drawn whole: what the caches count their age in, since a
+  // frame drawn in parts leaves out what it need not draw again.
   let drawnFrames = 0;
+  let wholeFrames = 0;
 
   // A finished offscreen canvas as a bitmap: drawing a canvas copies all its pixels first, in
   // every frame; a bitmap is drawn from as it is.
@@ -414,7 +515,7 @@
       scaled.set(key, copy);
       scaledBytes += bytes;
     }
-    copy.used = drawnFrames;
+    copy.used = wholeFrames;
     return copy.canvas;
   }
 
@@ -423,13 +524,58 @@
       scaled.delete(key);
       scaledBytes -= copy.bytes;
     };
-    for (const [key, copy] of scaled) if (drawnFrames - copy.used > SCALED_IDLE_FRAMES) drop(key, copy);
+    for (const [key, copy] of scaled) if (wholeFrames - copy.used > SCALED_IDLE_FRAMES) drop(key, copy);
     if (scaledBytes <= SCALED_BYTES) return;
-    const byAge = [...scaled].filter(([, copy]) => copy.used !== drawnFrames).sort((a, b) => a[1].used - b[1].used);
+    const byAge = [...scaled].filter(([, copy]) => copy.used !== wholeFrames).sort((a, b) => a[1].used - b[1].used);
     for (const [key, copy] of byAge) {
       if (scaledBytes <= SCALED_BYTES) break;
       drop(key, copy);
     }
+  }
+
+  // The part of a picture that is not fully transparent, [x, y, width, height] in its pixels,
+  // read once: a turned picture changes only that much of the screen.
+  function pictureInk(id) {
+    const picture = images[id];
+    if (!picture) return [0, 0, 0, 0];
+    const whole = [0, 0, picture.width, picture.height];
+    if (picture.ink || !picture.image) return picture.ink || whole;
+    try {
+      const made = offscreen(picture.width, picture.height);
+      const c = made.getContext("2d", { willReadFrequently: true });
+      c.drawImage(picture.image, 0, 0, picture.width, picture.height);
+      const pixels = c.getImageData(0, 0, picture.width, picture.height).data;
+      let left = picture.width, right = -1, top = picture.height, bottom = -1;
+      for (let y = 0; y < picture.height; y++) {
+        for (let x = 0, at = y * picture.width * 4 + 3; x < picture.width; x++, at += 4) {
+          if (pixels[at] === 0) continue;
+          if (x < left) left = x;
+          if (x > right) right = x;
+          if (y < top) top = y;
+          bottom = y;
+        }
+      }
+      picture.ink = right < 0 ? [0, 0, 0, 0] : [left, top, right - left + 1, bottom - top + 1];
+    } catch (e) {
+      picture.ink = whole;
+    }
+    return picture.ink;
+  }
+
+  // Pixels of transparency kept around the part of a scaled copy that shows, so that its edges
+  // blend with the same neighbours as in the whole copy.
+  const SHOWN_MARGIN = 3;
+
+  // The part of the scaled copy (`width` x `height`) of a picture's `sx, sy, sw, sh` that shows,
+  // in whole pixels of the copy.
+  function shownPart(id, sx, sy, sw, sh, width, height) {
+    const [ix, iy, iw, ih] = pictureInk(id);
+    const kx = width / sw, ky = height / sh;
+    const left = Math.max(0, Math.floor((ix - sx) * kx) - SHOWN_MARGIN);
+    const top = Math.max(0, Math.floor((iy - sy) * ky) - SHOWN_MARGIN);
+    const right = Math.min(width, Math.ceil((ix + iw - sx) * kx) + SHOWN_MARGIN);
+    const bottom = Math.min(height, Math.ceil((iy + ih - sy) * ky) + SHOWN_MARGIN);
+    return right > left && bottom > top ? [left, top, right - left, bottom - top] : [0, 0, width, height];
   }
 
   // The picture of the screen as the frame's unchanged leading commands leave it (the backend
@@ -437,6 +583,49 @@
   let layers = null;
   let layersImage = null;
   let drawnSize = "";
+  // The frame being drawn only inside the rectangles that changed: { rects, withLayers, calls },
+  // its draw calls held until it ends; null for a frame drawn whole.
+  let region = null;
+  let drawingRegion = false;
+  function held(name, args) {
+    if (!region || drawingRegion) return false;
+    region.calls.push([name, Array.from(args)]);
+    return true;
+  }
+
+  // Whether a held draw call may reach the rectangle: pictures and fills by their box, unless
+  // turned; clips and text always.
+  function mayReach([name, args], x, y, w, h) {
+    const [left, top, width, height, rotation] =
+      name === "fill" ? [args[0], args[1], args[2], args[3], args[8]] : name === "image" ? [args[5], args[6], args[7], args[8], args[10]] : [];
+    if (left === undefined || rotation) return true;
+    return left < x + w + 2 && left + width > x - 2 && top < y + h + 2 && top + height > y - 2;
+  }
+
+  function drawRegion() {
+    const { rects, withLayers, calls } = region;
+    drawingRegion = true;
+    for (let i = 0; i + 3 < rects.length; i += 4) {
+      const [x, y, w, h] = rects.slice(i, i + 4);
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+      if (withLayers && layersImage) {
+        ctx.drawImage(layersImage, x, y, w, h, x, y, w, h);
+      } else {
+        ctx.fillStyle = CLEAR;
+        ctx.fillRect(x, y, w, h);
+      }
+      for (const call of calls) if (mayReach(call, x, y, w, h)) window.vortelloPage[call[0]](...call[1]);
+      closeClips();
+      ctx.restore();
+    }
+    drawingRegion = false;
+    region = null;
+  }
+  // A canvas whose context was lost and given back is blank.
+  canvas.addEventListener("contextrestored", () => (drawnSize = ""));
 
   function startDrawing(c) {
     c.setTransform(1, 0, 0, 1, 0, 0);
@@ -779,6 +968,17 @@
       ctx = screenCtx;
       layersImage = still(layers);
     },
+    // A frame drawn only inside `rects` (x, y, width, height each, whole pixels). What the
+    // backend then draws waits until endFrame, which draws it in each rectangle in turn, cut to
+    // it, over the frame as it starts there (the picture of the unchanged layers with
+    // `withLayers`). One rectangle at a time: a clip of several would smooth the edges of its
+    // parts, and everything drawn through it would come out a shade off.
+    beginRegion(rects, withLayers) {
+      ctx = screenCtx;
+      startDrawing(ctx);
+      region = { rects: Array.from(rects), withLayers, calls: [] };
+      drawnFrames++;
+    },
     // With `withLayers` the frame starts as the picture of its unchanged layers.
     beginFrame(withLayers) {
       ctx = screenCtx;
@@ -791,10 +991,13 @@
       }
       drawnSize = canvas.width + "x" + canvas.height;
       drawnFrames++;
+      wholeFrames++;
     },
     endFrame() {
       closeClips();
+      if (region) drawRegion();
       evictScaled();
+      evictRuns();
       if (firstFrame === null) {
         firstFrame = performance.now();
         document.body.classList.add("playing");
@@ -802,12 +1005,14 @@
       }
     },
     fill(x, y, w, h, r, g, b, a, rotation, px, py) {
+      if (held("fill", arguments)) return;
       const turned = turn(rotation, px, py);
       ctx.fillStyle = colour(r, g, b, a);
       ctx.fillRect(x, y, w, h);
       if (turned) ctx.restore();
     },
     image(id, sx, sy, sw, sh, x, y, w, h, alpha, rotation, px, py) {
+      if (held("image", arguments)) return;
       const picture = images[id];
       if (!picture || !picture.image || alpha <= 0) return;
       const turned = turn(rotation, px, py);
@@ -820,9 +1025,12 @@
       if (copy && !turned) {
         ctx.drawImage(copy, left, top);
       } else if (copy) {
-        // Already at its size: the turn needs no better than the cheap filter.
+        // Already at its size: the turn needs no better than the cheap filter. Only the part
+        // that shows is drawn: turning pixels costs the phone far more than copying them.
         ctx.imageSmoothingQuality = "low";
-        ctx.drawImage(copy, x, y, w, h);
+        const [cx, cy, cw, ch] = shownPart(id, sx, sy, sw, sh, width, height);
+        const kx = w / width, ky = h / height;
+        ctx.drawImage(copy, cx, cy, cw, ch, x + cx * kx, y + cy * ky, cw * kx, ch * ky);
       } else {
         ctx.drawImage(picture.image, sx, sy, sw, sh, x, y, w, h);
       }
@@ -830,15 +1038,25 @@
       if (turned) ctx.restore();
     },
     text(text, font, size, x, y, r, g, b, a, rotation, px, py) {
+      if (held("text", arguments)) return;
+      const style = colour(r, g, b, a);
+      const baseline = y + fontMetrics(font, size).ascent;
+      // Through a clip the browser smooths a line's edges otherwise than a copy's.
+      const run = rotation || clipDepth > 0 ? null : textRun(text, font, size, x, baseline, style);
+      if (run) {
+        ctx.drawImage(run.bitmap, Math.floor(x) + run.left, Math.floor(baseline) + run.top);
+        return;
+      }
       const turned = turn(rotation, px, py);
       ctx.font = fontString(font, size);
       if ("fontKerning" in ctx) ctx.fontKerning = "none";
       ctx.textBaseline = "alphabetic";
-      ctx.fillStyle = colour(r, g, b, a);
-      ctx.fillText(text, x, y + fontMetrics(font, size).ascent);
+      ctx.fillStyle = style;
+      ctx.fillText(text, x, baseline);
       if (turned) ctx.restore();
     },
     pushClip(x, y, w, h) {
+      if (held("pushClip", arguments)) return;
       ctx.save();
       ctx.beginPath();
       ctx.rect(x, y, w, h);
@@ -846,6 +1064,7 @@
       clipDepth++;
     },
     popClip() {
+      if (held("popClip", arguments)) return;
       if (clipDepth === 0) return;
       ctx.restore();
       clipDepth--;
@@ -855,6 +1074,7 @@
     imageSize: (id) => [images[id].width, images[id].height],
     allPicturesArrived: () => picturesToCome === 0,
     pictureArrived: (id) => !images[id] || images[id].arrived,
+    pictureInk,
     // A frame that would draw a picture not yet here is not drawn: the last one stays, under
     // the spinner.
     waiting(on) {
@@ -1059,17 +1279,59 @@
   // For the browser test, and for anyone curious at the console: the same JSON lines as the
   // scripted runner's `dump`, the current scene, the debug log, and the first frame's time in
   // milliseconds after the page's navigation started, and the frames drawn so far (a frame that
-  // would draw what the canvas shows is not).
+  // would draw what the canvas shows is not), and of them those drawn whole (the others only
+  // where they changed).
   const ready = () => firstFrame !== null;
   window.vortelloDump = () => (ready() ? Module.UTF8ToString(Module._vortello_dump()) : "");
   window.vortelloScene = () => (ready() ? Module.UTF8ToString(Module._vortello_scene()) : "");
   window.vortelloLog = () => logLines.slice();
   window.vortelloFirstFrame = () => firstFrame;
   window.vortelloFramesDrawn = () => drawnFrames;
+  window.vortelloFramesDrawnWhole = () => wholeFrames;
+  window.vortelloTextRuns = () => runs.size;
+  // The frame the canvas shows drawn again at once, whole; with `fresh`, its text drawn anew too.
+  window.vortelloRedrawWhole = (fresh) => {
+    if (fresh) {
+      runs.clear();
+      runsSeen.clear();
+      runBytes = 0;
+    }
+    Module._vortello_redraw_whole();
+  };
 
   // --- The program -------------------------------------------------------------------------------
 
+  // A screen on which nothing was drawn for STILL_RUNS of the game's frames runs the game on a
+  // timer every STILL_TICK_MS, and only every STILL_PACE-th tick, until something is drawn again:
+  // the browser then skips its own work of a display frame, and the game's frame runs half as
+  // often. A timer, a countdown or the caret shows at most one frame later than at the display's
+  // rate; input runs the game at the next tick, and from then on at the display's rate. A hidden
+  // page keeps the display's rate, which browsers stop.
+  const STILL_RUNS = 6;
+  const STILL_PACE = 2;
+  const STILL_TICK_MS = 16;
+  let stillRuns = 0;
+  let drawnBefore = -1;
+  let ticks = 0;
+  let paced = false;
+  function runGameFrame() {
+    if (drawnFrames !== drawnBefore) {
+      drawnBefore = drawnFrames;
+      stillRuns = 0;
+    }
+    const still =
+      stillRuns >= STILL_RUNS && events.length === 0 && pointerId === null && !resizeHeld && !document.hidden;
+    if (still !== paced && Module._vortello_pace) {
+      paced = still;
+      Module._vortello_pace(still ? STILL_TICK_MS : 0);
+    }
+    if (still && ++ticks % STILL_PACE !== 0) return false;
+    stillRuns++;
+    return true;
+  }
+
   window.Module = {
+    preMainLoop: runGameFrame,
     // main waits for the font; pictures and sounds come as they may.
     preRun: [
       () => {

@@ -323,6 +323,86 @@ describe("a still screen", () => {
   });
 });
 
+// What the canvas shows, then what it shows once the same frame is drawn again whole (with
+// `fresh`, its lines of text drawn anew too): the number of pixels that differ, and the first of
+// them. The game waits meanwhile, so that it is the same frame.
+function againWhole(page, fresh) {
+  return page.evaluate((f) => {
+    const canvas = document.getElementById("game");
+    const pixels = () => canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    Module.pauseMainLoop();
+    try {
+      const before = pixels();
+      window.vortelloRedrawWhole(f);
+      const after = pixels();
+      let count = 0;
+      let first = null;
+      for (let i = 0; i < before.length; i += 4) {
+        if (before[i] === after[i] && before[i + 1] === after[i + 1] && before[i + 2] === after[i + 2]) continue;
+        count++;
+        first ??= `(${(i / 4) % canvas.width}, ${Math.floor(i / 4 / canvas.width)}): ${before.slice(i, i + 3)} against ${after.slice(i, i + 3)}`;
+      }
+      return { count, first };
+    } finally {
+      Module.resumeMainLoop();
+    }
+  }, fresh);
+}
+
+describe("drawing only what changed", () => {
+  test("a spin drawn where it moves leaves the pixels of the frame drawn whole", async () => {
+    const { context, page } = await open(PHONE);
+    try {
+      await page.addInitScript(() => {
+        localStorage.setItem("vortello/ver", "f5");
+        localStorage.setItem("vortello/People", "sYYYYYYYYYYYY");
+      });
+      await page.goto(server.url + "?scene=Game&start-ad=off&ad-interval=0");
+      await loaded(page);
+      const whole = await page.evaluate(() => window.vortelloFramesDrawnWhole());
+      const all = await page.evaluate(() => window.vortelloFramesDrawn());
+      await tap(page, await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area")));
+      // Mid-spin and at its end, the bottle turned and the highlight moved on many times.
+      for (let i = 0; i < 6; i++) {
+        await page.waitForTimeout(700);
+        const { count, first } = await againWhole(page, true);
+        assert.equal(count, 0, `pixels that differ from the frame drawn whole, the first at ${first}`);
+      }
+      await waitFor(page, "the Dare button", button("Dare"), 20000);
+      const inParts = (await page.evaluate(() => window.vortelloFramesDrawn())) - all;
+      const wholeOnes = (await page.evaluate(() => window.vortelloFramesDrawnWhole())) - whole;
+      assert.ok(inParts > 2 * wholeOnes, `the spin drew ${inParts} frames, ${wholeOnes} of them whole`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("lines of text copied from their bitmaps have the pixels of lines drawn anew", async () => {
+    const { context, page } = await open(PHONE);
+    try {
+      const dares = Array.from({ length: 20 }, (_, i) => `Sing the chorus of song number ${i + 1} while hopping on one foot`);
+      await page.addInitScript((d) => {
+        localStorage.setItem("vortello/ver", "f5");
+        localStorage.setItem("vortello/Dares", "s" + d.join("|"));
+      }, dares);
+      await page.goto(server.url + QUICK_VIDEO);
+      await loaded(page);
+      await waitFor(page, "Customize, enabled", (els) => enabled(button("Customize")(els)));
+      await tapButton(page, "Customize");
+      await tapButton(page, "YES");
+      await waitFor(page, "the editor's list", button(`1) ${dares[0]}`));
+      // Drawn a second time, the lines come from their bitmaps.
+      await againWhole(page, false);
+      await againWhole(page, false);
+      assert.ok((await page.evaluate(() => window.vortelloTextRuns())) > 0, "lines kept as bitmaps");
+      const { count, first } = await againWhole(page, true);
+      assert.equal(count, 0, `pixels that differ from the lines drawn anew, the first at ${first}`);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe("the editor", () => {
   test("a custom dare typed after the house video is there after a reload", async () => {
     const { context, page } = await open(PHONE);

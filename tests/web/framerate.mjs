@@ -2,7 +2,8 @@
 // sideways, with the processor at full speed and slowed 4 x (chromium's CPU throttling, as
 // page-speed tools model a mid-range phone), no GPU: the title menu, the player choice, the editor
 // with 20 saved dares and the game spinning with 12 players. Also the renderer's busy time per
-// second (chromium's TaskDuration) on the still title menu. measure.mjs --fps prints them.
+// second (chromium's TaskDuration) on each still screen, and during the spin while its frames are
+// counted. measure.mjs --fps prints them.
 
 // The store of a returning group: 12 players, the built-in sentences, 20 dares of their own.
 const DARES = Array.from({ length: 20 }, (_, i) => `Sing the chorus of song number ${i + 1} while hopping on one foot`);
@@ -72,9 +73,12 @@ async function framesPerSecond(page) {
   );
 }
 
+// The renderer's busy seconds so far (chromium's TaskDuration).
+const taskSeconds = async (cdp) => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+
 // The renderer's busy seconds a second of the wall clock, over SECONDS.
 async function busy(cdp, page) {
-  const task = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const task = () => taskSeconds(cdp);
   const before = await task();
   const start = Date.now();
   await page.waitForTimeout(SECONDS * 1000);
@@ -82,7 +86,7 @@ async function busy(cdp, page) {
 }
 
 // Opens `screen` in a fresh profile of `shape` and returns { fps, busy } with the processor slowed
-// `throttle` times; busy only on a still screen.
+// `throttle` times.
 async function measureScreen(browser, url, shape, screen, throttle) {
   const { name, ...options } = shape;
   const context = await browser.newContext({ ...options, locale: "en-US" });
@@ -112,9 +116,11 @@ async function measureScreen(browser, url, shape, screen, throttle) {
     await page.waitForTimeout(500);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
     await cdp.send("Performance.enable");
+    // The spin moves while its frames are counted: its busy time is read over the same seconds.
+    const [before, start] = [await taskSeconds(cdp), Date.now()];
     const fps = await framesPerSecond(page);
-    const still = screen === "spin" ? null : await busy(cdp, page);
-    return { fps, busy: still };
+    const moving = ((await taskSeconds(cdp)) - before) / ((Date.now() - start) / 1000);
+    return { fps, busy: screen === "spin" ? moving : await busy(cdp, page) };
   } finally {
     await cdp.detach().catch(() => {});
     await context.close();
@@ -136,7 +142,7 @@ export async function frameRates(browser, url, runs, report) {
         const still = median(got.map((g) => g.busy));
         report(
           `${shape.name} density 2, CPU ${throttle}x, ${screen}: ${fps.toFixed(1)} frames/s` +
-            (still === null ? "" : `, renderer busy ${still.toFixed(3)} s/s`)
+            `, renderer busy ${still.toFixed(3)} s/s`
         );
       }
     }

@@ -1,5 +1,5 @@
 // The web backend. Sections: the page's functions; opening; frame and input; drawing;
-// resources and text; sound; device services; log.
+// resources and text; sound; device services; pace and the test hook; log.
 
 #include "platform/web/WebBackend.h"
 
@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/NineSlice.h"
+#include "platform/web/ChangedRegion.h"
 #include "platform/web/LocalStorage.h"
 #include "platform/web/StoragePrefStore.h"
 
@@ -80,6 +81,11 @@ EM_JS(void, PageAddress, (char* out, int capacity), { stringToUTF8(vortelloPage.
 EM_JS(void, PageBeginFrame, (int layers), { vortelloPage.beginFrame(!!layers); });
 EM_JS(int, PageCanvasReset, (), { return vortelloPage.canvasReset() ? 1 : 0; });
 EM_JS(void, PageBeginLayers, (), { vortelloPage.beginLayers(); });
+// A frame drawn only inside `count` rectangles of four ints (x, y, width, height) each, over the
+// kept layers when `layers`.
+EM_JS(void, PageBeginRegion, (const int* rects, int count, int layers), {
+  vortelloPage.beginRegion(HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4), !!layers);
+});
 EM_JS(void, PageEndLayers, (), { vortelloPage.endLayers(); });
 EM_JS(void, PageEndFrame, (), { vortelloPage.endFrame(); });
 EM_JS(void, PageFill,
@@ -107,6 +113,11 @@ EM_JS(int, PageImageId, (const char* path, int* size), {
 });
 EM_JS(int, PageAllPicturesArrived, (), { return vortelloPage.allPicturesArrived() ? 1 : 0; });
 EM_JS(int, PagePictureArrived, (int image), { return vortelloPage.pictureArrived(image) ? 1 : 0; });
+// The part of a picture that is not fully transparent, into part[0..3] (x, y, width, height).
+EM_JS(void, PagePictureInk, (int image, int* part), {
+  const p = vortelloPage.pictureInk(image);
+  for (let i = 0; i < 4; i++) HEAP32[(part >> 2) + i] = p[i];
+});
 EM_JS(void, PageWaiting, (int on), { vortelloPage.waiting(!!on); });
 EM_JS(int, PageFontId, (const char* path), { return vortelloPage.fontId(UTF8ToString(path)); });
 EM_JS(float, PageAdvance, (int font, int size, int codePoint), { return vortelloPage.advance(font, size, codePoint); });
@@ -150,10 +161,21 @@ Key KeyOf(float code) {
 
 // --- Opening -------------------------------------------------------------------------------------
 
-WebBackend::WebBackend() : start_(emscripten_get_now()) {
+namespace {
+// The backend the page draws with, for the test hook.
+WebBackend* drawing = nullptr;
+}  // namespace
+
+WebBackend::WebBackend()
+    : start_(emscripten_get_now()), ink_([this](const TextureData& picture) { return Ink(picture); }) {
   store_ = std::make_unique<StoragePrefStore>(std::make_unique<LocalStorage>(),
                                               [this](std::string_view line) { WriteLog(LogLevel::Error, line); });
   if (!PageHasAudio()) WriteLog(LogLevel::Error, "This browser has no Web Audio; the game plays silently");
+  drawing = this;
+}
+
+WebBackend::~WebBackend() {
+  if (drawing == this) drawing = nullptr;
 }
 
 // --- Frame and input ---------------------------------------------------------------------------
@@ -241,6 +263,9 @@ void WebBackend::Present(const DrawList& drawList) {
   } else if (drawList == last_) {
     // What the canvas shows already: nothing is drawn.
     return;
+  } else if (!last_.empty() && DrawChanged(drawList)) {
+    last_ = drawList;
+    return;
   }
   // The leading commands that stayed the same are drawn once into the page's picture of the
   // screen, which is copied from then on while they stay the same, as on the desktop.
@@ -269,10 +294,46 @@ void WebBackend::Present(const DrawList& drawList) {
   last_ = drawList;
 }
 
-void WebBackend::DrawCommands(const DrawList& drawList, size_t from, size_t to) {
+bool WebBackend::DrawChanged(const DrawList& drawList) {
+  std::optional<PixelRegion> region = ChangedRegion(last_, drawList, screen_.width, screen_.height, ink_);
+  if (!region) return false;
+  // What changed lies off the screen.
+  if (region->empty()) return true;
+  // The kept layers still serve while the frame starts with all they hold.
+  size_t layered = CommonLayers(drawList, layerCommands_);
+  if (layered < layerCommands_.size()) {
+    layerCommands_.clear();
+    layered = 0;
+  }
+  static_assert(sizeof(PixelRect) == 4 * sizeof(int), "the page reads the rectangles as ints");
+  PageBeginRegion(&region->front().x, static_cast<int>(region->size()), layered > 0 ? 1 : 0);
+  DrawCommands(drawList, layered, drawList.size(), &*region);
+  PageEndFrame();
+  return true;
+}
+
+Rect WebBackend::Ink(const TextureData& picture) {
+  int id = PageId(picture.native);
+  auto found = inks_.find(id);
+  if (found != inks_.end()) return found->second;
+  int part[4] = {0, 0, picture.width, picture.height};
+  if (id >= 0) PagePictureInk(id, part);
+  Rect ink{static_cast<float>(part[0]), static_cast<float>(part[1]), static_cast<float>(part[2]),
+           static_cast<float>(part[3])};
+  inks_.emplace(id, ink);
+  return ink;
+}
+
+void WebBackend::DrawCommands(const DrawList& drawList, size_t from, size_t to, const PixelRegion* region) {
   int clips = 0;
+  // Drawn in parts, a command that reaches none of them is left out; each clip is already cut
+  // by the ones around it, so the innermost one is what cuts the command.
+  clipsOpen_.clear();
+  Rect screen{0.0f, 0.0f, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
   for (size_t i = from; i < to; ++i) {
     const DrawCommand& c = drawList[i];
+    bool clip = c.op == DrawOp::PushClip || c.op == DrawOp::PopClip;
+    if (region && !clip && !Reaches(c, clipsOpen_.empty() ? screen : clipsOpen_.back(), *region, ink_)) continue;
     switch (c.op) {
       case DrawOp::Fill:
         PageFill(c.rect.x, c.rect.y, c.rect.width, c.rect.height, c.color.r, c.color.g, c.color.b, c.color.a,
@@ -289,11 +350,13 @@ void WebBackend::DrawCommands(const DrawList& drawList, size_t from, size_t to) 
       case DrawOp::PushClip:
         // Each clip is already cut by the ones around it: the page only sets it.
         PagePushClip(c.rect.x, c.rect.y, c.rect.width, c.rect.height);
+        clipsOpen_.push_back(c.rect);
         ++clips;
         break;
       case DrawOp::PopClip:
         if (clips > 0) {
           PagePopClip();
+          clipsOpen_.pop_back();
           --clips;
         }
         break;
@@ -450,6 +513,32 @@ std::string WebBackend::SharePage() {
   char address[2048];
   PageAddress(address, sizeof address);
   return address;
+}
+
+// --- Pace and the test hook --------------------------------------------------------------------
+
+// The page paces the game's frames: the display's refresh while anything moves, a timer of
+// `stillMilliseconds` while the screen is still (0 for the refresh again), so that the browser
+// does no frame work of its own for a screen that draws nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void vortello_pace(int stillMilliseconds) {
+  if (stillMilliseconds > 0) {
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, stillMilliseconds);
+  } else {
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  }
+}
+
+void WebBackend::RedrawWhole() {
+  DrawList shown = std::move(last_);
+  last_.clear();
+  layerCommands_.clear();
+  Present(shown);
+}
+
+// The browser test's: the frame the canvas shows drawn again at once, whole, to compare it with
+// what drawing only the changes left.
+extern "C" EMSCRIPTEN_KEEPALIVE void vortello_redraw_whole() {
+  if (drawing) drawing->RedrawWhole();
 }
 
 // --- Log -----------------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 // backspace, delete, enter, arrows, home and end; Escape and the browser's back button as the
 // back key; Canvas 2D drawing of pictures stretched and turned about a pivot, nine-slice
 // backgrounds, text runs in the web font with metrics from the canvas, solid fills and clips;
+// a frame that changed in part drawn only where it changed, and one that did not change not at
+// all (the page then runs the game on a timer at half the rate, see page.js);
 // sounds through Web Audio (silent, with one log line, where the browser has none); the browser's
 // language as the system language; links in a new tab; the screen wake lock for never-sleep; a
 // CSS spinner as the activity indicator; a goodbye screen on quit; the debug log on the
@@ -22,9 +24,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/GlyphKey.h"
+#include "platform/web/ChangedRegion.h"
 
 namespace platform::web {
 
@@ -32,12 +36,15 @@ class WebBackend final : public Backend {
  public:
   // With the preference store in the page's local storage (memory when it cannot be used).
   WebBackend();
+  ~WebBackend() override;
 
   double FrameTime() override;
   void PollEvents(std::vector<InputEvent>& events) override;
   ScreenSize Screen() override;
   void Present(const DrawList& drawList) override;
   void SceneShown() override;
+  // Draws the frame the canvas shows again, whole and at once (for the browser test).
+  void RedrawWhole();
 
   Texture LoadTexture(std::string_view path) override;
   Font LoadFont(std::string_view path) override;
@@ -71,7 +78,13 @@ class WebBackend final : public Backend {
   PrefStore& Prefs() override { return *store_; }
 
  private:
-  void DrawCommands(const DrawList& drawList, size_t from, size_t to);
+  // Draws only where the frame differs from the last one, if that pays; false when it is to be
+  // drawn whole.
+  bool DrawChanged(const DrawList& drawList);
+  // The commands from `from` to `to`; with `region`, only those that reach it.
+  void DrawCommands(const DrawList& drawList, size_t from, size_t to, const PixelRegion* region = nullptr);
+  // The part of a picture that shows, asked of the page once.
+  Rect Ink(const TextureData& picture);
   void DrawImage(int image, const Rect& source, const Rect& dest, const DrawCommand& command);
   void DrawNineSlice(const DrawCommand& command);
   void DrawText(const DrawCommand& command);
@@ -83,6 +96,9 @@ class WebBackend final : public Backend {
   DrawList last_;           // what the canvas shows
   DrawList layerCommands_;  // what the page's picture of the screen holds
   int settledFrames_ = 0;   // frames in a row with more the same than the layers hold
+  std::vector<Rect> clipsOpen_;
+  std::unordered_map<int, Rect> inks_;  // by the page's picture id
+  PictureInk ink_;
   bool waitingForPictures_ = false;
   bool textInput_ = false;
   std::string enterKeyHint_;
