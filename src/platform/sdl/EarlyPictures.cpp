@@ -31,12 +31,8 @@ bool EarlyPictures::Take(const std::string& file, const QoiInfo& info, PixelLayo
   if (it == decoding_.end()) return false;
   std::optional<Decoded> d = it->second.get();
   decoding_.erase(it);
-  auto same = [](PixelLayout a, PixelLayout b) {
-    return a.redShift == b.redShift && a.greenShift == b.greenShift && a.blueShift == b.blueShift &&
-           a.alphaShift == b.alphaShift;
-  };
   if (!d || d->info.width != info.width || d->info.height != info.height || d->info.channels != info.channels ||
-      !same(d->layout, layout)) {
+      d->layout != layout) {
     return false;
   }
   size_t row = static_cast<size_t>(info.width) * 4;

@@ -22,6 +22,7 @@ bool ReadQoiHeader(const uint8_t* data, size_t size, QoiInfo& info);
 // Where each channel of a decoded pixel goes in a 32-bit word (alphaShift < 0: nowhere).
 struct PixelLayout {
   int redShift = 16, greenShift = 8, blueShift = 0, alphaShift = 24;
+  friend bool operator==(const PixelLayout&, const PixelLayout&) = default;
 };
 
 // What decoding found out about the pixels: whether every one is opaque, and the smallest

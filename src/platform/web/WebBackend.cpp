@@ -320,7 +320,8 @@ Rect WebBackend::Ink(const TextureData& picture) {
   if (id >= 0) PagePictureInk(id, part);
   Rect ink{static_cast<float>(part[0]), static_cast<float>(part[1]), static_cast<float>(part[2]),
            static_cast<float>(part[3])};
-  inks_.emplace(id, ink);
+  // Until the picture has arrived the page gives its whole box: asked again once it is there.
+  if (id >= 0 && PagePictureArrived(id)) inks_.emplace(id, ink);
   return ink;
 }
 
