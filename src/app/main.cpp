@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/DataFolder.h"
@@ -21,6 +22,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/prefs/OpenPrefStore.h"
 #include "platform/sdl/EarlyPictures.h"
+#include "platform/sdl/Qoi.h"
+#include "platform/sdl/ReadyMemory.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/StderrCapture.h"
 
@@ -166,6 +169,34 @@ std::shared_ptr<platform::sdl::EarlyPictures> SplashPictures(const Options& o, c
       std::vector<std::string>{folder + "/Backgrounds/splash.qoi", folder + "/GUI/Textures/splash.qoi"}, window);
 }
 
+// The pixels of a QOI file's picture, from its header; 0 when it cannot be read.
+uint64_t QoiPixels(const std::string& file) {
+  uint8_t header[14];
+  std::ifstream in(file, std::ios::binary);
+  platform::sdl::QoiInfo info;
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+      !platform::sdl::ReadQoiHeader(header, sizeof header, info)) {
+    return 0;
+  }
+  return static_cast<uint64_t>(info.width) * info.height;
+}
+
+// The bytes of the splash's big blocks in its first frame: the window's surface, its pictures not
+// bigger than the window twice (decoded early, then their textures; a bigger one is scaled down
+// and soon dropped), and half a window for their scaled copies. Made ready while the window
+// opens (ReadyMemory.h).
+size_t SplashBlocks(const platform::sdl::SdlOptions& sdl) {
+  const std::string& folder = sdl.assetRoots.front();
+  uint64_t background = QoiPixels(folder + "/Backgrounds/splash.qoi");
+  // A full screen's size is known once the window is open; taken as the background's.
+  uint64_t window = sdl.fullscreen ? background : static_cast<uint64_t>(sdl.width) * static_cast<uint64_t>(sdl.height);
+  uint64_t pixels = window + window / 2;
+  for (uint64_t picture : {background, QoiPixels(folder + "/GUI/Textures/splash.qoi")}) {
+    if (picture <= window) pixels += 2 * picture;
+  }
+  return static_cast<size_t>(pixels * 4);
+}
+
 int RunDesktop(const Options& o) {
   std::optional<Script> script;
   if (!o.script.empty()) script = ReadScript(o.script);
@@ -180,6 +211,11 @@ int RunDesktop(const Options& o) {
   sdl.deferOpening = !script;
   sdl.assetRoots = {DataFolderOrExit()};
   sdl.earlyPictures = SplashPictures(o, sdl);
+  // A script's frames are made as before; a player's first frame does not wait for fresh pages.
+  if (!script && o.scene == "Splash") {
+    unsigned cores = std::thread::hardware_concurrency();
+    platform::sdl::StartReadyMemory(SplashBlocks(sdl), cores > 1 ? cores - 1 : 0);
+  }
   std::string reason;
   auto store = std::make_shared<StoreOpening>(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
   // SDL and the drivers under it complain on standard error as they start: the game's own lines

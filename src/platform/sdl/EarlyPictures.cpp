@@ -2,20 +2,24 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <vector>
 
 namespace platform::sdl {
 
 EarlyPictures::EarlyPictures(const std::vector<std::string>& files, uint64_t maxPixels) {
   for (const std::string& file : files) {
     decoding_[file] = std::async(std::launch::async, [file, maxPixels]() -> std::optional<Decoded> {
-      std::ifstream in(file, std::ios::binary);
-      std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      // Read at once at its size: byte by byte, the background alone took milliseconds.
+      std::ifstream in(file, std::ios::binary | std::ios::ate);
+      std::vector<uint8_t> data(in ? static_cast<size_t>(in.tellg()) : 0);
+      in.seekg(0);
+      if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
       Decoded d;
       if (!ReadQoiHeader(data.data(), data.size(), d.info)) return std::nullopt;
       if (static_cast<uint64_t>(d.info.width) * d.info.height > maxPixels) return std::nullopt;
       d.layout = d.info.channels == 3 ? OPAQUE_LAYOUT : ALPHA_LAYOUT;
-      d.pixels.reset(new uint32_t[static_cast<size_t>(d.info.width) * d.info.height]);
+      d.pixels.reset(static_cast<uint32_t*>(ReadyAllocate(static_cast<size_t>(d.info.width) * d.info.height * 4)));
+      if (!d.pixels) return std::nullopt;
       int pitch = static_cast<int>(d.info.width * 4);
       if (!DecodeQoi(data.data(), data.size(), d.info, d.layout, d.pixels.get(), pitch, d.found)) return std::nullopt;
       return d;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/sdl/Qoi.h"
+#include "platform/sdl/ReadyMemory.h"
 
 namespace platform::sdl {
 
@@ -39,7 +40,7 @@ class EarlyPictures {
   struct Decoded {
     QoiInfo info;
     PixelLayout layout;
-    std::unique_ptr<uint32_t[]> pixels;  // not zeroed first: decoding writes every one
+    ReadyBuffer<uint32_t> pixels;  // not zeroed first: decoding writes every one
     QoiFound found;
   };
   std::map<std::string, std::future<std::optional<Decoded>>> decoding_;

@@ -17,6 +17,7 @@
 #include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/FontFallback.h"
 #include "platform/sdl/Libraries.h"
+#include "platform/sdl/ReadyMemory.h"
 #include "platform/sdl/SdlCaches.h"
 #include "platform/sdl/StderrCapture.h"
 
@@ -246,6 +247,7 @@ SdlBackend::~SdlBackend() {
 double SdlBackend::FrameTime() {
   if (afterFirstFrame_) {
     afterFirstFrame_ = false;
+    FinishReadyMemory();
     Prefs();
     if (audioPending_) OpenLibraries();
   }
