@@ -210,12 +210,13 @@ int RunDesktop(const Options& o) {
   sdl.verbose = o.verbose;
   sdl.deferOpening = !script;
   sdl.assetRoots = {DataFolderOrExit()};
-  sdl.earlyPictures = SplashPictures(o, sdl);
   // A script's frames are made as before; a player's first frame does not wait for fresh pages.
+  // Before the early pictures, which decode into the same memory.
   if (!script && o.scene == "Splash") {
     unsigned cores = std::thread::hardware_concurrency();
     platform::sdl::StartReadyMemory(SplashBlocks(sdl), cores > 1 ? cores - 1 : 0);
   }
+  sdl.earlyPictures = SplashPictures(o, sdl);
   std::string reason;
   auto store = std::make_shared<StoreOpening>(o.dataDir.empty() ? DefaultDataDir() : o.dataDir);
   // SDL and the drivers under it complain on standard error as they start: the game's own lines

@@ -1,19 +1,49 @@
 #include "platform/sdl/EarlyPictures.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
-#include <fstream>
-#include <vector>
 
 namespace platform::sdl {
+
+namespace {
+
+// A file's bytes mapped read-only for as long as it lives; empty when it cannot be.
+class FileMap {
+ public:
+  explicit FileMap(const std::string& file) {
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* bytes = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      if (bytes != MAP_FAILED) data_ = static_cast<const uint8_t*>(bytes), size_ = static_cast<size_t>(st.st_size);
+    }
+    close(fd);
+  }
+  ~FileMap() {
+    if (data_) munmap(const_cast<uint8_t*>(data_), size_);
+  }
+  FileMap(const FileMap&) = delete;
+  FileMap& operator=(const FileMap&) = delete;
+  const uint8_t* data() const { return data_; }
+  size_t size() const { return size_; }
+
+ private:
+  const uint8_t* data_ = nullptr;
+  size_t size_ = 0;
+};
+
+}  // namespace
 
 EarlyPictures::EarlyPictures(const std::vector<std::string>& files, uint64_t maxPixels) {
   for (const std::string& file : files) {
     decoding_[file] = std::async(std::launch::async, [file, maxPixels]() -> std::optional<Decoded> {
-      // Read at once at its size: byte by byte, the background alone took milliseconds.
-      std::ifstream in(file, std::ios::binary | std::ios::ate);
-      std::vector<uint8_t> data(in ? static_cast<size_t>(in.tellg()) : 0);
-      in.seekg(0);
-      if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
+      // Mapped, not read: its pages are the file cache's, with no fresh ones to fault in.
+      FileMap data(file);
       Decoded d;
       if (!ReadQoiHeader(data.data(), data.size(), d.info)) return std::nullopt;
       if (static_cast<uint64_t>(d.info.width) * d.info.height > maxPixels) return std::nullopt;
