@@ -217,6 +217,8 @@ void FinishReadyMemory() {
   if (sdlArena) sdlArena->Finish();
 }
 
+const ReadyArena* InstalledReadyArena() { return sdlArena; }
+
 void* ReadyAllocate(size_t bytes) { return sdlArena ? sdlArena->Allocate(bytes) : std::malloc(bytes); }
 
 void ReadyFree::operator()(void* block) const {

@@ -95,6 +95,8 @@ class ReadyArena {
 bool StartReadyMemory(size_t bytes, unsigned helpers);
 // The start is over: what SDL did not take goes back. Does nothing without StartReadyMemory.
 void FinishReadyMemory();
+// The arena SDL's blocks come from; nullptr before StartReadyMemory.
+const ReadyArena* InstalledReadyArena();
 
 // A block from the same arena for the program's own first-frame buffers (the C library's without
 // one, or once it is finished); nullptr when there is no memory. Given back by ReadyFree.
