@@ -148,25 +148,18 @@ void ReadyArena::Free(void* block) {
 }
 
 void ReadyArena::Finish() {
-  std::vector<Block> freed;
   size_t end;
   {
     std::lock_guard lock(mutex_);
-    if (finished_ || !base_) {
-      finished_ = true;
-      return;
-    }
+    bool first = !finished_;
     finished_ = true;
+    if (!first || !base_) return;
     end = next_;
-    for (int i = 0; i < count_; ++i) {
-      if (!blocks_[i].used) freed.push_back(blocks_[i]);
-    }
   }
   stop_ = true;
   for (std::thread& helper : helpers_) helper.join();
+  // A freed block's pages went as it was freed, and the helpers never touch a cut block again.
   Release(end, capacity_ - end);
-  // A helper may have mapped pages again into blocks freed before it reached them.
-  for (const Block& b : freed) Release(b.offset, b.room);
 }
 
 size_t ReadyArena::BytesInUse() const {
