@@ -29,7 +29,7 @@ class ReadyArena {
   static constexpr size_t MIN_BLOCK = 128 * 1024;  // the C library maps blocks this big afresh too
   static constexpr int MAX_BLOCKS = 16;
   static constexpr size_t STEP = 64 * 1024;  // faulted in by one thread at a time
-  static constexpr unsigned MAX_HELPERS = 2;
+  static constexpr unsigned MAX_HELPERS = 4;
 
   // Reserves `bytes` (rounded up to steps) and starts `helpers` threads (at most MAX_HELPERS)
   // faulting them in, first step first, the order blocks are cut in. Nothing is reserved when
