@@ -136,7 +136,7 @@ TEST(ReadyMemory, PagesAreReadyAheadAndGoBackOnceTheStartIsOver) {
   void* dropped = arena.Allocate(2 * MIB);
   std::memset(kept, 1, MIB);
   arena.Free(dropped);
-  EXPECT_EQ(arena.BytesResident(), arena.Capacity() - 2 * MIB) << "a freed block's pages go at once";
+  EXPECT_EQ(arena.BytesResident(), arena.Capacity()) << "a block freed during the start keeps its pages until the end";
   arena.Finish();
   EXPECT_EQ(arena.BytesResident(), MIB) << "only the block in use is left";
   arena.Free(kept);

@@ -140,6 +140,9 @@ void ReadyArena::Free(void* block) {
     std::lock_guard lock(mutex_);
     Block& b = Find(block);
     b.used = false;
+    // Giving pages back costs about as much as faulting them in: during the start it waits
+    // for Finish, off the first frame's way.
+    if (!finished_) return;
     offset = b.offset;
     room = b.room;
   }
@@ -149,17 +152,21 @@ void ReadyArena::Free(void* block) {
 
 void ReadyArena::Finish() {
   size_t end;
+  std::vector<Block> freed;
   {
     std::lock_guard lock(mutex_);
     bool first = !finished_;
     finished_ = true;
     if (!first || !base_) return;
     end = next_;
+    for (int i = 0; i < count_; ++i) {
+      if (!blocks_[i].used) freed.push_back(blocks_[i]);
+    }
   }
   stop_ = true;
   for (std::thread& helper : helpers_) helper.join();
-  // A freed block's pages went as it was freed, and the helpers never touch a cut block again.
   Release(end, capacity_ - end);
+  for (const Block& b : freed) Release(b.offset, b.room);
 }
 
 size_t ReadyArena::BytesInUse() const {

@@ -47,8 +47,9 @@ class ReadyArena {
   void* Reallocate(void* block, size_t size);
   void Free(void* block);
 
-  // Stops the faulting thread and gives back the pages no block took; blocks in use stay until
-  // freed, and later blocks are the C library's. Idempotent.
+  // Stops the helpers and gives back the pages no block took and those of the blocks freed so
+  // far; blocks in use stay until freed (their pages then go at once), and later blocks are the
+  // C library's. Idempotent.
   void Finish();
 
   bool Holds(const void* block) const {
