@@ -3,7 +3,7 @@
 // textures are zeroed by SDL as they are made, and each fresh page faults into the process on the
 // thread that touches it first (several milliseconds for 8 MB here). Threads started at the top of
 // the program fault an arena's pages in while the window opens; the start's big blocks are cut
-// from it, and whatever of it was not used goes back once the first frame shows.
+// from it, and whatever of it is not in use goes back as the frame after the first starts.
 //
 // A block is given out with all its pages in: the thread that asks for it faults those of its
 // pages no helper has taken yet, side by side with the helpers, and waits for the ones they are
@@ -65,7 +65,7 @@ class ReadyArena {
  private:
   struct Block {
     size_t offset = 0;
-    size_t room = 0;  // whole pages
+    size_t room = 0;  // whole steps
     size_t size = 0;  // as asked
     bool used = false;
   };
