@@ -1,0 +1,131 @@
+// A QOI picture scaled as its rows are decoded gives exactly what SDL's linear stretch gives for
+// the whole decoded picture, over sizes the game meets (a background on small screens, odd
+// sizes, a piece of a picture), in the pixel formats pictures are kept in, opaque and with alpha;
+// damaged data is refused whether it is damaged inside the piece or below it.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/sdl/Bands.h"
+#include "platform/sdl/Qoi.h"
+
+namespace {
+
+using namespace platform::sdl;
+
+// Smooth gradients, flat runs and noise: every rounding of the weighing shows somewhere.
+std::vector<uint8_t> Picture(int w, int h, bool alpha, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<uint8_t> p(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* q = &p[(static_cast<size_t>(y) * w + x) * 4];
+      bool noisy = (x / 37 + y / 23) % 3 == 0;
+      q[0] = noisy ? static_cast<uint8_t>(random()) : static_cast<uint8_t>(x * 255 / w);
+      q[1] = noisy ? static_cast<uint8_t>(random()) : static_cast<uint8_t>(y * 255 / h);
+      q[2] = (x / 50) % 2 ? 255 : static_cast<uint8_t>(random());
+      q[3] = !alpha ? 255 : (x < 4 || y < 3) ? 0 : noisy ? static_cast<uint8_t>(random()) : 255;
+    }
+  }
+  return p;
+}
+
+struct Format {
+  Uint32 sdl;
+  PixelLayout layout;
+};
+
+TEST(BandedScaling, GivesSdlsLinearStretchOfTheWholePicture) {
+  struct Case {
+    int width, height;
+    SDL_Rect piece;  // w == 0: the whole picture
+    int toWidth, toHeight;
+  };
+  const Case cases[] = {
+      {1920, 1080, {}, 800, 480},  // a background on the smallest screen
+      {1920, 1080, {}, 915, 515},  // a wide phone, the background cut top and bottom
+      {1920, 1080, {}, 915, 412},  // stretched out of its proportions
+      {1920, 1080, {}, 1280, 720},
+      {333, 217, {}, 101, 77},  // odd sizes
+      {7, 5, {}, 3, 2},
+      {2, 2, {}, 1, 1},                          // the least it scales
+      {640, 480, {13, 7, 301, 222}, 150, 100},   // a piece inside
+      {640, 480, {339, 258, 301, 222}, 97, 61},  // a piece at the bottom right corner
+  };
+  const Format formats[] = {{SDL_PIXELFORMAT_RGB888, {16, 8, 0, -1}},
+                            {SDL_PIXELFORMAT_ARGB8888, {16, 8, 0, 24}},
+                            {SDL_PIXELFORMAT_ABGR8888, {0, 8, 16, 24}}};
+  unsigned seed = 1;
+  for (const Case& c : cases) {
+    for (const Format& format : formats) {
+      bool alpha = format.layout.alphaShift >= 0;
+      std::vector<uint8_t> rgba = Picture(c.width, c.height, alpha, seed++);
+      std::vector<uint8_t> file = EncodeQoi(rgba.data(), c.width, c.height, alpha ? 4 : 3);
+      QoiInfo info;
+      ASSERT_TRUE(ReadQoiHeader(file.data(), file.size(), info));
+      SDL_Rect piece = c.piece.w ? c.piece : SDL_Rect{0, 0, c.width, c.height};
+      std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " piece " +
+                         std::to_string(piece.x) + "," + std::to_string(piece.y) + " to " + std::to_string(c.toWidth) +
+                         "x" + std::to_string(c.toHeight) + " in " + SDL_GetPixelFormatName(format.sdl);
+
+      // SDL's result, from the whole picture decoded.
+      SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, format.sdl);
+      SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, c.toWidth, c.toHeight, 32, format.sdl);
+      ASSERT_TRUE(whole && expected);
+      QoiFound wholeFound;
+      ASSERT_TRUE(DecodeQoi(file.data(), file.size(), info, format.layout, whole->pixels, whole->pitch, wholeFound));
+      ASSERT_EQ(SDL_SoftStretchLinear(whole, &piece, expected, nullptr), 0) << SDL_GetError();
+
+      // Rows `pitch` apart with a gap after each, which must stay untouched.
+      int pitch = c.toWidth * 4 + 8;
+      std::vector<uint8_t> out(static_cast<size_t>(pitch) * c.toHeight, 0xa5);
+      QoiFound found;
+      ASSERT_TRUE(ScaleQoi(file.data(), file.size(), info, format.layout,
+                           {piece.x, piece.y, piece.w, piece.h, c.toWidth, c.toHeight}, out.data(), pitch, found))
+          << what;
+      int differing = 0;
+      for (int y = 0; y < c.toHeight; ++y) {
+        const auto* want = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(expected->pixels) +
+                                                             static_cast<ptrdiff_t>(y) * expected->pitch);
+        const auto* got = reinterpret_cast<const uint32_t*>(out.data() + static_cast<ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < c.toWidth; ++x) differing += want[x] != got[x];
+        for (int i = c.toWidth * 4; i < pitch; ++i) ASSERT_EQ(out[static_cast<size_t>(y) * pitch + i], 0xa5) << what;
+      }
+      EXPECT_EQ(differing, 0) << what;
+      EXPECT_EQ(found.opaque, wholeFound.opaque) << what;
+      EXPECT_EQ(found.left, wholeFound.left) << what;
+      EXPECT_EQ(found.bottom, wholeFound.bottom) << what;
+      SDL_FreeSurface(whole);
+      SDL_FreeSurface(expected);
+    }
+  }
+}
+
+TEST(BandedScaling, DamagedDataIsRefused) {
+  std::vector<uint8_t> rgba = Picture(300, 200, true, 7);
+  std::vector<uint8_t> file = EncodeQoi(rgba.data(), 300, 200, 4);
+  QoiInfo info;
+  ASSERT_TRUE(ReadQoiHeader(file.data(), file.size(), info));
+  std::vector<uint32_t> out(120 * 80);
+  QoiFound found;
+  const ScaledPiece top{0, 0, 300, 100, 120, 80};  // only the top rows drawn
+  ASSERT_TRUE(ScaleQoi(file.data(), file.size(), info, {16, 8, 0, 24}, top, out.data(), 480, found));
+  for (size_t keep : {file.size() / 5, file.size() - 30, size_t{20}}) {
+    std::vector<uint8_t> cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(keep));
+    EXPECT_FALSE(ScaleQoi(cut.data(), cut.size(), info, {16, 8, 0, 24}, top, out.data(), 480, found)) << keep;
+    EXPECT_FALSE(
+        ScaleQoi(cut.data(), cut.size(), info, {16, 8, 0, 24}, {0, 0, 300, 200, 120, 80}, out.data(), 480, found))
+        << keep;
+  }
+  // A piece out of the picture, or one too thin for the stretch, is not scaled.
+  EXPECT_FALSE(ScaleQoi(file.data(), file.size(), info, {}, {0, 150, 300, 100, 120, 80}, out.data(), 480, found));
+  EXPECT_FALSE(ScaleQoi(file.data(), file.size(), info, {}, {250, 0, 160, 100, 120, 80}, out.data(), 480, found));
+  EXPECT_FALSE(ScaleQoi(file.data(), file.size(), info, {}, {0, 0, 1, 100, 1, 80}, out.data(), 480, found));
+  EXPECT_FALSE(ScaleQoi(file.data(), file.size(), info, {}, {0, 0, 100, 60, 120, 80}, out.data(), 480, found))
+      << "drawn larger";
+}
+
+}  // namespace
