@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform::sdl {
 
 namespace {
@@ -38,18 +42,48 @@ Steps StepsFor(int from, int to) {
 
 uint32_t Fraction(int64_t at) { return static_cast<uint32_t>(at >> (16 - FRACTION_BITS)) & (WHOLE - 1); }
 
-// A pixel's bytes 0 and 2 (or, shifted by 8, 1 and 3) in 32-bit lanes, where they are weighed.
-inline uint64_t Lanes(uint32_t c) { return (c & 0xffu) | static_cast<uint64_t>((c >> 16) & 0xffu) << 32; }
+// Two picture rows weighed (WHOLE - f) : f, byte by byte, into `down` (4 a pixel): kept whole,
+// as the stretch weighs across before it rounds. No weighed sum of a byte reaches 15 bits.
+void Down(const uint32_t* r0, const uint32_t* r1, uint32_t f, int width, uint16_t* down) {
+  int c = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), top = _mm_set1_epi16(static_cast<short>(WHOLE - f)),
+                bottom = _mm_set1_epi16(static_cast<short>(f));
+  for (; c + 4 <= width; c += 4) {
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + c));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + c));
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), top),
+                               _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), bottom));
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), top),
+                               _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), bottom));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(down + 4 * c), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(down + 4 * c + 8), hi);
+  }
+#endif
+  for (; c < width; ++c) {
+    for (int k = 0; k < 4; ++k) {
+      down[4 * c + k] =
+          static_cast<uint16_t>(((r0[c] >> (8 * k)) & 0xff) * (WHOLE - f) + ((r1[c] >> (8 * k)) & 0xff) * f);
+    }
+  }
+}
 
-// Two rows weighed (WHOLE - f) : f, byte by byte, both lanes at once; kept whole, as the stretch
-// weighs across before it rounds.
-inline uint64_t Down(uint64_t top, uint64_t bottom, uint32_t f) { return top * (WHOLE - f) + bottom * f; }
-
-// Two columns weighed down the same way, rounded down once for both weighings.
-inline uint32_t Across(const uint64_t* even, const uint64_t* odd, size_t c, uint32_t f) {
-  uint64_t e = (even[c] * (WHOLE - f) + even[c + 1] * f) >> (2 * FRACTION_BITS);
-  uint64_t o = (odd[c] * (WHOLE - f) + odd[c + 1] * f) >> (2 * FRACTION_BITS);
-  return static_cast<uint32_t>((e & 0xff) | (o & 0xff) << 8 | (e >> 32 & 0xff) << 16 | (o >> 32 & 0xff) << 24);
+// Columns c and c + 1 of a row weighed down, weighed across (WHOLE - f) : f and rounded down
+// once for both weighings.
+inline uint32_t Across(const uint16_t* down, size_t c, uint32_t f) {
+  const uint16_t* left = down + 4 * c;
+#ifdef __SSE2__
+  __m128i pairs = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(left + 4)));
+  auto g = static_cast<short>(WHOLE - f), h = static_cast<short>(f);
+  __m128i sums = _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set_epi16(h, g, h, g, h, g, h, g)), 2 * FRACTION_BITS);
+  sums = _mm_packs_epi32(sums, sums);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sums, sums)));
+#else
+  uint32_t out = 0;
+  for (int k = 0; k < 4; ++k) out |= ((left[k] * (WHOLE - f) + left[k + 4] * f) >> (2 * FRACTION_BITS)) << (8 * k);
+  return out;
+#endif
 }
 
 }  // namespace
@@ -64,8 +98,8 @@ bool ScaleRows(int pictureWidth, int x, int y, int width, int height, const std:
   auto columns = static_cast<size_t>(pictureWidth);
   // The two picture rows a destination row is made from, by the parity of their number.
   std::vector<uint32_t> rows(columns * 2);
-  // A destination row's picture columns weighed down, bytes 0 and 2 and bytes 1 and 3.
-  std::vector<uint64_t> even(static_cast<size_t>(width)), odd(static_cast<size_t>(width));
+  // A destination row's picture columns weighed down, byte by byte.
+  std::vector<uint16_t> weighed(static_cast<size_t>(width) * 4);
   int read = 0;  // picture rows read so far
   auto slot = [&](int row) { return rows.data() + columns * static_cast<size_t>(row & 1); };
   auto readTo = [&](int row) {
@@ -83,19 +117,16 @@ bool ScaleRows(int pictureWidth, int x, int y, int width, int height, const std:
     if (!readTo(y + index + (inside ? 1 : 0))) return false;
     const uint32_t* r0 = slot(y + index) + x;
     const uint32_t* r1 = inside ? slot(y + index + 1) + x : r0;
-    for (int c = 0; c < width; ++c) {
-      even[static_cast<size_t>(c)] = Down(Lanes(r0[c]), Lanes(r1[c]), f);
-      odd[static_cast<size_t>(c)] = Down(Lanes(r0[c] >> 8), Lanes(r1[c] >> 8), f);
-    }
+    Down(r0, r1, f, width, weighed.data());
     auto* o = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(i) * pitch);
     int j = 0;
     // Beyond the first or last pair of columns, the nearest column alone.
-    for (; j < across.before; ++j) o[j] = Across(even.data(), odd.data(), 0, 0);
+    for (; j < across.before; ++j) o[j] = Across(weighed.data(), 0, 0);
     int64_t a = across.start + across.before * across.step;
     for (int end = toWidth - across.after; j < end; ++j, a += across.step) {
-      o[j] = Across(even.data(), odd.data(), static_cast<size_t>(a >> 16), Fraction(a));
+      o[j] = Across(weighed.data(), static_cast<size_t>(a >> 16), Fraction(a));
     }
-    for (; j < toWidth; ++j) o[j] = Across(even.data(), odd.data(), static_cast<size_t>(width - 2), WHOLE);
+    for (; j < toWidth; ++j) o[j] = Across(weighed.data(), static_cast<size_t>(width - 2), WHOLE);
   }
   return readTo(y + height - 1);
 }
