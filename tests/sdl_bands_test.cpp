@@ -4,13 +4,22 @@
 // damaged data is refused whether it is damaged inside the piece or below it.
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <thread>
 #include <vector>
 
+#include "TempFolder.h"
+#include "engine/Platform.h"
 #include "platform/sdl/Bands.h"
 #include "platform/sdl/Qoi.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace {
 
@@ -129,3 +138,140 @@ TEST(BandedScaling, DamagedDataIsRefused) {
 }
 
 }  // namespace
+
+// The desktop backend draws a big picture drawn small, read in bands (in its frame, or ahead on
+// unchanged frames), with the pixels its full size scaled by the renderer gives: the same
+// pictures as PNG, which the backend reads whole, are the reference.
+namespace {
+
+class BandedDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    std::filesystem::path source = VORTELLO_ASSETS_DIR, built = VORTELLO_BUILD_ASSETS_DIR;
+    for (const char* kind : {"png", "qoi"}) {
+      for (const char* name : {"Backgrounds/menu", "GUI/Textures/splash"}) {
+        std::filesystem::path to = folder.Path() / kind / (std::string(name) + "." + kind);
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file((kind == std::string("png") ? source : built) / (std::string(name) + "." + kind),
+                                   to);
+      }
+    }
+  }
+  void TearDown() override { engine::Platform::Install(nullptr); }
+
+  // A fresh backend of width x height reading its pictures from `kind`'s folder.
+  void Open(int width, int height, const std::string& kind) {
+    engine::Platform::Install(nullptr);
+    platform::sdl::SdlOptions options;
+    options.width = width;
+    options.height = height;
+    options.vsync = false;
+    options.fixedStep = true;
+    options.assetRoots = {(folder.Path() / kind).string()};
+    std::string reason;
+    auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
+    ASSERT_NE(backend, nullptr) << reason;
+    sdl = backend.get();
+    engine::Platform::Install(std::move(backend));
+  }
+  // The background covering the screen as the camera draws it, and the logo over it.
+  platform::DrawList Screen(int width, int height) {
+    auto w = static_cast<float>(width), h = static_cast<float>(height);
+    float cover = std::max(w / 1920.0f, h / 1080.0f);
+    platform::DrawCommand background;
+    background.op = platform::DrawOp::Image;
+    background.rect = {(w - 1920.0f * cover) / 2, (h - 1080.0f * cover) / 2, 1920.0f * cover, 1080.0f * cover};
+    background.texture = sdl->LoadTexture("Backgrounds/menu");
+    platform::DrawCommand logo = background;
+    logo.rect = {w * 0.15f, h * 0.2f, w * 0.7f, w * 0.35f};
+    logo.texture = sdl->LoadTexture("GUI/Textures/splash");
+    return {background, logo};
+  }
+  std::vector<uint8_t> Shot() {
+    std::string path = folder / "shot.png", reason;
+    EXPECT_TRUE(sdl->Screenshot(path, reason)) << reason;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    std::vector<uint8_t> pixels;
+    for (int y = 0; rgba && y < rgba->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+      pixels.insert(pixels.end(), row, row + rgba->w * 4);
+    }
+    SDL_FreeSurface(loaded);
+    SDL_FreeSurface(rgba);
+    return pixels;
+  }
+  // Unchanged frames, each with time for the read-ahead, naming `coming`.
+  void ReadAhead(const platform::DrawList& coming) {
+    for (int i = 0; i < 30; ++i) {
+      sdl->Present({});
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      for (const platform::DrawCommand& c : coming) sdl->Prepare(c);
+    }
+  }
+
+  platform::sdl::SdlBackend* sdl = nullptr;
+  TempFolder folder{"vortello-bands"};
+};
+
+}  // namespace
+
+TEST_F(BandedDrawing, DrawsThePixelsOfThePictureScaledWhole) {
+  for (auto [width, height] : {std::pair{800, 480}, std::pair{915, 412}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Open(width, height, "png");
+    sdl->Present(Screen(width, height));
+    std::vector<uint8_t> whole = Shot();
+    ASSERT_FALSE(whole.empty());
+
+    Open(width, height, "qoi");
+    sdl->Present(Screen(width, height));
+    EXPECT_TRUE(Shot() == whole) << "read in bands in the frame";
+    EXPECT_TRUE(sdl->LogLines().empty()) << sdl->LogLines().front().text;
+
+    Open(width, height, "qoi");
+    platform::DrawList screen = Screen(width, height);
+    ReadAhead(screen);
+    std::filesystem::rename(folder.Path() / "qoi", folder.Path() / "away");  // nothing is read now
+    sdl->Present(screen);
+    std::filesystem::rename(folder.Path() / "away", folder.Path() / "qoi");
+    EXPECT_TRUE(Shot() == whole) << "read in bands ahead";
+    EXPECT_TRUE(sdl->LogLines().empty()) << sdl->LogLines().front().text;
+
+    // Drawn at its own size too, it is read again, whole.
+    platform::DrawCommand full = screen[0];
+    full.rect = {0, 0, 1920, 1080};
+    sdl->Present({full});
+    sdl->Present(screen);
+    EXPECT_TRUE(Shot() == whole) << "drawn again after being drawn whole";
+    EXPECT_TRUE(sdl->LogLines().empty()) << sdl->LogLines().front().text;
+  }
+}
+
+TEST_F(BandedDrawing, ADamagedPictureDrawsNothingAndSaysSo) {
+  Open(800, 480, "qoi");
+  sdl->Present({});
+  std::vector<uint8_t> empty = Shot();
+  std::filesystem::path menu = folder.Path() / "qoi/Backgrounds/menu.qoi";
+  std::string bytes;
+  {
+    std::ifstream in(menu, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // Cut near its end: most of the picture is there, its bottom rows are not.
+  std::ofstream(menu, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - bytes.size() / 20);
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "read ahead" : "read in the frame");
+    Open(800, 480, "qoi");
+    platform::DrawCommand background = Screen(800, 480)[0];
+    if (ahead) ReadAhead({background});
+    sdl->Present({background});
+    sdl->Present({background});
+    ASSERT_EQ(sdl->LogLines().size(), 1u);
+    EXPECT_EQ(sdl->LogLines()[0].text, "Cannot read the picture " + menu.string() + ": damaged");
+    EXPECT_TRUE(Shot() == empty) << "drawn from half a picture";
+  }
+}
