@@ -16,10 +16,14 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "engine/Engine.h"
 #include "engine/Platform.h"
+#include "engine/Scenes.h"
 #include "platform/sdl/Bands.h"
+#include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/Qoi.h"
 #include "platform/sdl/SdlBackend.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -162,8 +166,10 @@ class BandedDrawing : public ::testing::Test {
   }
   void TearDown() override { engine::Platform::Install(nullptr); }
 
-  // A fresh backend of width x height reading its pictures from `kind`'s folder.
-  void Open(int width, int height, const std::string& kind) {
+  // A fresh backend of width x height reading its pictures from `kind`'s folder, or from the
+  // game's assets with `early` pictures.
+  void Open(int width, int height, const std::string& kind,
+            std::shared_ptr<platform::sdl::EarlyPictures> early = nullptr) {
     engine::Platform::Install(nullptr);
     platform::sdl::SdlOptions options;
     options.width = width;
@@ -171,6 +177,8 @@ class BandedDrawing : public ::testing::Test {
     options.vsync = false;
     options.fixedStep = true;
     options.assetRoots = {(folder.Path() / kind).string()};
+    if (kind.empty()) options.assetRoots = {VORTELLO_ASSETS_DIR, VORTELLO_BUILD_ASSETS_DIR};
+    options.earlyPictures = std::move(early);
     std::string reason;
     auto backend = platform::sdl::SdlBackend::Open(options, nullptr, reason);
     ASSERT_NE(backend, nullptr) << reason;
@@ -273,5 +281,33 @@ TEST_F(BandedDrawing, ADamagedPictureDrawsNothingAndSaysSo) {
     ASSERT_EQ(sdl->LogLines().size(), 1u);
     EXPECT_EQ(sdl->LogLines()[0].text, "Cannot read the picture " + menu.string() + ": damaged");
     EXPECT_TRUE(Shot() == empty) << "drawn from half a picture";
+  }
+}
+
+// On a window smaller than the splash's pictures, they are decoded since the start as their
+// copies at the sizes the splash draws them: its first frame takes both, and shows what it shows
+// reading them itself.
+TEST_F(BandedDrawing, TheSplashTakesItsPicturesDecodedSmallSinceTheStart) {
+  for (auto [width, height] : {std::pair{800, 480}, std::pair{915, 412}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    auto splash = [&](std::shared_ptr<platform::sdl::EarlyPictures> early) {
+      Open(width, height, "", std::move(early));
+      RegisterScenes(SceneOptions::NoVideos());
+      engine::Scenes::Load("Splash");
+      engine::Engine::RunFrame();
+      return Shot();
+    };
+    std::vector<uint8_t> read = splash(nullptr);
+    std::vector<std::string> files;
+    std::vector<platform::sdl::EarlyPictures::DrawnSize> drawn;
+    for (const char* path : {"Backgrounds/splash", "GUI/Textures/splash"}) {
+      files.push_back(std::string(VORTELLO_BUILD_ASSETS_DIR) + "/" + path + ".qoi");
+      drawn.emplace_back([=](int w, int h) { return SplashDrawnSize(path, width, height, w, h); });
+    }
+    auto early = std::make_shared<platform::sdl::EarlyPictures>(
+        files, static_cast<uint64_t>(width) * static_cast<uint64_t>(height), drawn);
+    EXPECT_TRUE(splash(early) == read);
+    EXPECT_EQ(early->Given(), 2);
+    EXPECT_TRUE(sdl->LogLines().empty()) << sdl->LogLines().front().text;
   }
 }

@@ -162,8 +162,14 @@ std::shared_ptr<platform::sdl::EarlyPictures> SplashPictures(const Options& o, c
   // A full screen's size is known once the window is open; it is seldom smaller than 1920 x 1080.
   uint64_t window = sdl.fullscreen ? UINT64_MAX : static_cast<uint64_t>(sdl.width) * static_cast<uint64_t>(sdl.height);
   const std::string& folder = sdl.assetRoots.front();
+  // A smaller window draws them smaller: each decoded as its copy at the size the splash draws it.
+  auto drawn = [&sdl](const char* path) -> platform::sdl::EarlyPictures::DrawnSize {
+    if (sdl.fullscreen) return {};
+    return [path, w = sdl.width, h = sdl.height](int pw, int ph) { return SplashDrawnSize(path, w, h, pw, ph); };
+  };
   return std::make_shared<platform::sdl::EarlyPictures>(
-      std::vector<std::string>{folder + "/Backgrounds/splash.qoi", folder + "/GUI/Textures/splash.qoi"}, window);
+      std::vector<std::string>{folder + "/Backgrounds/splash.qoi", folder + "/GUI/Textures/splash.qoi"}, window,
+      std::vector{drawn("Backgrounds/splash"), drawn("GUI/Textures/splash")});
 }
 
 int RunDesktop(const Options& o) {

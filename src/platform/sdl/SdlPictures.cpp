@@ -983,20 +983,26 @@ bool SdlBackend::Bandable(const Picture& picture, const ScaledKey& key) const {
       fullBytes < DROPPED_SOURCE_BYTES || fullBytes <= TextureBytes(key.toWidth, key.toHeight)) {
     return false;
   }
-  // Being read whole for a coming screen: its drawing waits for that.
+  // Being read whole for a coming screen, or since the start: its drawing waits for that.
   if (ahead_ && !ahead_->banded && !ahead_->scaling && ahead_->native.get() == &picture) return false;
+  if (EarlyPictures* early = options_.earlyPictures.get(); early && early->Whole(picture.file)) return false;
   const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
   bool linear = quality && (std::string_view(quality) == "1" || std::string_view(quality) == "linear");
   return linear && BandsMatchStretch();
 }
 
-// The piece `key` of the picture made from its file in bands, in the frame that draws it.
+// The piece `key` of the picture made from its file in bands, in the frame that draws it (or
+// copied, made so since the start).
 const SdlBackend::ScaledCopy* SdlBackend::ReadBanded(const std::shared_ptr<void>& native, const ScaledKey& key) {
   auto& picture = *static_cast<Picture*>(native.get());
   QoiRead qoi;
   SDL_Texture* copy = nullptr;
   std::string reason;
-  bool scaled = OpenBanded(picture, key, qoi, copy, reason) && qoi.Scale(alphaMask_);
+  EarlyPictures* early = options_.earlyPictures.get();
+  bool scaled = OpenBanded(picture, key, qoi, copy, reason) &&
+                ((early && early->TakeScaled(picture.file, qoi.info, qoi.layout, qoi.piece, qoi.pixels, qoi.pitch,
+                                             qoi.found, qoi.copyOpaque)) ||
+                 qoi.Scale(alphaMask_));
   return CloseBanded(native, key, qoi, copy, scaled, reason);
 }
 
