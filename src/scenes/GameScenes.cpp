@@ -65,7 +65,8 @@ void RegisterScenes(const SceneOptions& options) {
     scene.AddObject("Persistent").AddComponent<DontDestroyGameObject>();
   });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[1]), [options](engine::SceneContent& scene) {
-    AddCamera(scene, "Backgrounds/menu", {"Backgrounds/game"});
+    // The game's background is named by the player choice (GameGUI::NameComingPictures).
+    AddCamera(scene, "Backgrounds/menu", {});
     MainMenu& menu = AddScreenObject(scene, "Main Menu").AddComponent<MainMenu>();
     menu.gameSkin = MenuSkin();
     menu.nameGamePictures = [skin = GameSkin()] { GameGUI::NameComingPictures(skin); };

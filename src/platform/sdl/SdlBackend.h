@@ -292,7 +292,8 @@ class SdlBackend final : public Backend, public ScriptTarget {
   const ScaledCopy* Kept(const std::shared_ptr<void>& native, const ScaledKey& key, SDL_Texture* copy, bool opaque);
 
   // A big picture drawn only smaller than itself, its copy scaled from its file a band at a time
-  // (SdlPictures.cpp): its full size never held.
+  // (SdlPictures.cpp): its full size never held. What the coming ones named hold.
+  size_t readAheadBandedBytes_ = 0;
   bool Bandable(const Picture& picture, const ScaledKey& key) const;
   const ScaledCopy* ReadBanded(const std::shared_ptr<void>& native, const ScaledKey& key);
   bool OpenBanded(Picture& picture, const ScaledKey& key, QoiRead& qoi, SDL_Texture*& copy, std::string& reason);

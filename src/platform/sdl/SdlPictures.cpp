@@ -154,6 +154,7 @@ void SdlBackend::Present(const DrawList& drawList) {
   }
   // The coming pictures are named again after each frame.
   readAheadBytes_ = 0;
+  readAheadBandedBytes_ = 0;
   readAheadFull_ = false;
   Pace(!still);
 }
@@ -167,9 +168,9 @@ constexpr int64_t READ_AHEAD_SHARE = 2;
 // memory. The first ones named get it.
 constexpr size_t READ_AHEAD_HALF_SCREENS = 7;
 constexpr size_t READ_AHEAD_RESERVED = 4u << 20;
-// A picture read in bands holds only its copy, about a screen for a background: on a small
-// screen, where the share above is about one screen, the next screen's background comes within
-// two screens' worth all the same (its first frame would otherwise read it whole, far more).
+// A picture read in bands holds only its copy, about a screen for a background; such copies have
+// two screens' worth of their own, beside the share above (about one screen on a small screen,
+// whose next background would otherwise be read whole in its first frame, far more).
 constexpr size_t READ_AHEAD_BANDED_SCREENS = 2;
 }  // namespace
 
@@ -199,13 +200,14 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   // those made stay while they are named, whatever the rest.
   size_t bytes = 0;
   int scaledPieces = 0;
-  std::optional<ScaledKey> missing;
+  std::optional<ScaledKey> missing, whole;
   for (int i = 0; i < pieces.count && scaleOnce_; ++i) {
     const SlicePiece& p = pieces.pieces[static_cast<size_t>(i)];
     SDL_Rect from = Truncated(p.source), to = Truncated(p.dest);
     if (to.w <= 0 || to.h <= 0 || (to.w == from.w && to.h == from.h)) continue;
     if (TextureBytes(to.w, to.h) > SCALED_BYTES_BUDGET / 4) continue;  // drawn scaled as it comes
     ScaledKey key{picture, from.x, from.y, from.w, from.h, to.w, to.h};
+    if (pieces.count == 1) whole = key;
     ++scaledPieces;
     bytes += TextureBytes(to.w, to.h);
     auto it = scaled_.find(key);
@@ -217,21 +219,20 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   }
   bool unscaled = scaledPieces < pieces.count || !scaleOnce_;
   if (unscaled) bytes += TextureBytes(c.texture->width, c.texture->height);
-  readAheadBytes_ += bytes;
+  // Drawn only smaller than itself, it is read in bands: only its copy is ever held, within a
+  // share of its own.
+  bool banded = whole && !unscaled && Bandable(*picture, *whole);
+  (banded ? readAheadBandedBytes_ : readAheadBytes_) += bytes;
   bool ready = !missing && (!unscaled || picture->texture);
   if (picture->texture) MarkReadAhead(c.texture->native, false);
-  if (ready || readAheadFull_) return;
-  // Drawn only smaller than itself, it is read in bands: only its copy is ever held.
-  bool banded = missing && pieces.count == 1 && Bandable(*picture, *missing);
+  if (ready || (readAheadFull_ && !banded)) return;
   // A picture much larger than the screen would hold its whole decoded size beside the screen's
   // own pictures: on a small screen that is more memory than the frame it saves is worth.
   int64_t pixels = static_cast<int64_t>(c.texture->width) * c.texture->height;
   if (!banded && pixels > READ_AHEAD_SHARE * static_cast<int64_t>(s.width) * s.height) return;
-  size_t screenBytes = TextureBytes(s.width, s.height);
-  size_t share = READ_AHEAD_HALF_SCREENS * screenBytes / 2;
-  share = share > READ_AHEAD_RESERVED ? share - READ_AHEAD_RESERVED : 0;
-  if (banded) share = std::max(share, READ_AHEAD_BANDED_SCREENS * screenBytes);
-  if (readAheadBytes_ > share) {
+  if (banded) {
+    if (readAheadBandedBytes_ > READ_AHEAD_BANDED_SCREENS * TextureBytes(s.width, s.height)) return;
+  } else if (readAheadBytes_ + READ_AHEAD_RESERVED > READ_AHEAD_HALF_SCREENS * TextureBytes(s.width, s.height) / 2) {
     // The rest of the coming pictures wait until these are drawn.
     readAheadFull_ = true;
     return;
