@@ -475,21 +475,20 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
     SDL_SetTextureBlendMode(full, mode);
   }
   bool opaque = made && (mode == SDL_BLENDMODE_NONE || Opaque(width, height));
+  if (opaque && format != opaqueFormat_) copy = Flattened(copy, width, height);
   SDL_SetRenderTarget(renderer_, target);
   if (!made) {
     SDL_DestroyTexture(copy);
     return nullptr;
   }
-  if (opaque && format != opaqueFormat_) copy = Flattened(copy, width, height);
   SDL_SetTextureBlendMode(copy, mode);
   return Kept(native, key, copy, opaque);
 }
 
-// An opaque piece of a transparent picture (a panel's middle), copied into the screen's format;
-// `copy` itself where that fails.
+// An opaque piece of a transparent picture (a panel's middle), copied into the screen's format
+// (the render target is left on it); `copy` itself where that fails.
 SDL_Texture* SdlBackend::Flattened(SDL_Texture* copy, int width, int height) {
   SDL_Texture* flat = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
   if (flat && SDL_SetRenderTarget(renderer_, flat) == 0 && SDL_RenderCopy(renderer_, copy, nullptr, nullptr) == 0) {
     SDL_DestroyTexture(copy);
@@ -497,7 +496,6 @@ SDL_Texture* SdlBackend::Flattened(SDL_Texture* copy, int width, int height) {
   } else if (flat) {
     SDL_DestroyTexture(flat);
   }
-  SDL_SetRenderTarget(renderer_, target);
   return copy;
 }
 
@@ -1045,7 +1043,9 @@ const SdlBackend::ScaledCopy* SdlBackend::CloseBanded(const std::shared_ptr<void
   picture.visible = {qoi.found.left, qoi.found.top, qoi.found.right - qoi.found.left, qoi.found.bottom - qoi.found.top};
   bool opaque = picture.opaque || qoi.copyOpaque;
   if (opaque && qoi.info.channels == 4 && pixelFormat_ != opaqueFormat_) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     copy = Flattened(copy, key.toWidth, key.toHeight);
+    SDL_SetRenderTarget(renderer_, target);
   }
   // Blended as the picture's full size would be.
   SDL_SetTextureBlendMode(copy, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
