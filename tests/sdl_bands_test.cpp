@@ -212,6 +212,13 @@ class BandedDrawing : public ::testing::Test {
     SDL_FreeSurface(rgba);
     return pixels;
   }
+  // Pixels (4 bytes each) that differ between two shots of one size.
+  static int Differing(const std::vector<uint8_t>& one, const std::vector<uint8_t>& other) {
+    if (one.size() != other.size()) return -1;
+    int differ = 0;
+    for (size_t i = 0; i < one.size(); i += 4) differ += !std::equal(&one[i], &one[i] + 4, &other[i]);
+    return differ;
+  }
   // Unchanged frames, each with time for the read-ahead, naming `coming`.
   void ReadAhead(const platform::DrawList& coming) {
     for (int i = 0; i < 30; ++i) {
@@ -237,7 +244,7 @@ TEST_F(BandedDrawing, DrawsThePixelsOfThePictureScaledWhole) {
 
     Open(width, height, "qoi");
     sdl->Present(Screen(width, height));
-    EXPECT_TRUE(Shot() == whole) << "read in bands in the frame";
+    EXPECT_EQ(Differing(Shot(), whole), 0) << "read in bands in the frame";
     EXPECT_TRUE(sdl->LogLines().empty()) << sdl->LogLines().front().text;
 
     Open(width, height, "qoi");
@@ -246,7 +253,7 @@ TEST_F(BandedDrawing, DrawsThePixelsOfThePictureScaledWhole) {
     std::filesystem::rename(folder.Path() / "qoi", folder.Path() / "away");  // nothing is read now
     sdl->Present(screen);
     std::filesystem::rename(folder.Path() / "away", folder.Path() / "qoi");
-    EXPECT_TRUE(Shot() == whole) << "read in bands ahead";
+    EXPECT_EQ(Differing(Shot(), whole), 0) << "read in bands ahead";
     EXPECT_TRUE(sdl->LogLines().empty()) << sdl->LogLines().front().text;
 
     // Drawn at its own size too, it is read again, whole.
@@ -254,7 +261,7 @@ TEST_F(BandedDrawing, DrawsThePixelsOfThePictureScaledWhole) {
     full.rect = {0, 0, 1920, 1080};
     sdl->Present({full});
     sdl->Present(screen);
-    EXPECT_TRUE(Shot() == whole) << "drawn again after being drawn whole";
+    EXPECT_EQ(Differing(Shot(), whole), 0) << "drawn again after being drawn whole";
     EXPECT_TRUE(sdl->LogLines().empty()) << sdl->LogLines().front().text;
   }
 }
@@ -280,7 +287,7 @@ TEST_F(BandedDrawing, ADamagedPictureDrawsNothingAndSaysSo) {
     sdl->Present({background});
     ASSERT_EQ(sdl->LogLines().size(), 1u);
     EXPECT_EQ(sdl->LogLines()[0].text, "Cannot read the picture " + menu.string() + ": damaged");
-    EXPECT_TRUE(Shot() == empty) << "drawn from half a picture";
+    EXPECT_EQ(Differing(Shot(), empty), 0) << "drawn from half a picture";
   }
 }
 
@@ -306,7 +313,7 @@ TEST_F(BandedDrawing, TheSplashTakesItsPicturesDecodedSmallSinceTheStart) {
     }
     auto early = std::make_shared<platform::sdl::EarlyPictures>(
         files, static_cast<uint64_t>(width) * static_cast<uint64_t>(height), drawn);
-    EXPECT_TRUE(splash(early) == read);
+    EXPECT_EQ(Differing(splash(early), read), 0);
     EXPECT_EQ(early->Given(), 2);
     EXPECT_TRUE(sdl->LogLines().empty()) << sdl->LogLines().front().text;
   }
