@@ -212,11 +212,16 @@ class BandedDrawing : public ::testing::Test {
     SDL_FreeSurface(rgba);
     return pixels;
   }
-  // Pixels (4 bytes each) that differ between two shots of one size.
-  static int Differing(const std::vector<uint8_t>& one, const std::vector<uint8_t>& other) {
+  // Pixels (4 bytes each) that differ between two shots of one size, outside `skipped` (shots
+  // `width` wide).
+  static int Differing(const std::vector<uint8_t>& one, const std::vector<uint8_t>& other, int width = 1,
+                       SDL_Rect skipped = {}) {
     if (one.size() != other.size()) return -1;
     int differ = 0;
-    for (size_t i = 0; i < one.size(); i += 4) differ += !std::equal(&one[i], &one[i] + 4, &other[i]);
+    for (size_t i = 0; i < one.size(); i += 4) {
+      SDL_Point at{static_cast<int>(i / 4) % width, static_cast<int>(i / 4) / width};
+      if (!SDL_PointInRect(&at, &skipped)) differ += !std::equal(&one[i], &one[i] + 4, &other[i]);
+    }
     return differ;
   }
   // Unchanged frames, each with time for the read-ahead, naming `coming`.
@@ -313,7 +318,10 @@ TEST_F(BandedDrawing, TheSplashTakesItsPicturesDecodedSmallSinceTheStart) {
     }
     auto early = std::make_shared<platform::sdl::EarlyPictures>(
         files, static_cast<uint64_t>(width) * static_cast<uint64_t>(height), drawn);
-    EXPECT_EQ(Differing(splash(early), read), 0);
+    // The splash's spinner turns with the wall clock: its place is left out.
+    int size = std::min(width, height), reach = size * 9 / 100;
+    SDL_Rect spinner{width / 2 - reach, height * 82 / 100 - reach, 2 * reach, 2 * reach};
+    EXPECT_EQ(Differing(splash(early), read, width, spinner), 0);
     EXPECT_EQ(early->Given(), 2);
     EXPECT_TRUE(sdl->LogLines().empty()) << sdl->LogLines().front().text;
   }
