@@ -1,6 +1,7 @@
 // vortello: the program. It picks the backend, reads the options, registers the scenes and
 // runs either the game loop or a script. Options are in app/Options.cpp's table and in the README.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -165,8 +166,14 @@ std::shared_ptr<platform::sdl::EarlyPictures> SplashPictures(const Options& o, c
   // A full screen's size is known once the window is open; it is seldom smaller than 1920 x 1080.
   uint64_t window = sdl.fullscreen ? UINT64_MAX : static_cast<uint64_t>(sdl.width) * static_cast<uint64_t>(sdl.height);
   const std::string& folder = sdl.assetRoots.front();
+  // A smaller window draws them smaller: each decoded as its copy at the size the splash draws it.
+  auto drawn = [&sdl](const char* path) -> platform::sdl::EarlyPictures::DrawnSize {
+    if (sdl.fullscreen) return {};
+    return [path, w = sdl.width, h = sdl.height](int pw, int ph) { return SplashDrawnSize(path, w, h, pw, ph); };
+  };
   return std::make_shared<platform::sdl::EarlyPictures>(
-      std::vector<std::string>{folder + "/Backgrounds/splash.qoi", folder + "/GUI/Textures/splash.qoi"}, window);
+      std::vector<std::string>{folder + "/Backgrounds/splash.qoi", folder + "/GUI/Textures/splash.qoi"}, window,
+      std::vector{drawn("Backgrounds/splash"), drawn("GUI/Textures/splash")});
 }
 
 // The pixels of a QOI file's picture, from its header; 0 when it cannot be read.
@@ -181,10 +188,10 @@ uint64_t QoiPixels(const std::string& file) {
   return static_cast<uint64_t>(info.width) * info.height;
 }
 
-// The bytes of the splash's big blocks in its first frame: the window's surface, its pictures not
-// bigger than the window twice (decoded early, then their textures; a bigger one is scaled down
-// and soon dropped), and half a window for their scaled copies. Made ready while the window
-// opens (ReadyMemory.h).
+// The bytes of the splash's big blocks in its first frame: the window's surface, each picture
+// twice (decoded early, then its texture; a bigger one as its copy at about the window's size,
+// a little more where it is cut to fill the window), and half a window for the scaled copies.
+// Made ready while the window opens (ReadyMemory.h).
 size_t SplashBlocks(const platform::sdl::SdlOptions& sdl) {
   const std::string& folder = sdl.assetRoots.front();
   uint64_t background = QoiPixels(folder + "/Backgrounds/splash.qoi");
@@ -192,7 +199,7 @@ size_t SplashBlocks(const platform::sdl::SdlOptions& sdl) {
   uint64_t window = sdl.fullscreen ? background : static_cast<uint64_t>(sdl.width) * static_cast<uint64_t>(sdl.height);
   uint64_t pixels = window + window / 2;
   for (uint64_t picture : {background, QoiPixels(folder + "/GUI/Textures/splash.qoi")}) {
-    if (picture <= window) pixels += 2 * picture;
+    pixels += 2 * std::min(picture, window + window / 4);
   }
   return static_cast<size_t>(pixels * 4);
 }

@@ -19,6 +19,8 @@ class Coming {
   static void Content(const gui::Style& style, gui::Rect rect, std::string_view path);
   // The background of `style` as a box, button or window of `rect` (screen pixels) draws it.
   static void Background(const gui::Style& style, gui::Rect rect);
+  // The picture `path` as the scene's camera draws its background: the next scene's, framed alike.
+  static void SceneBackground(std::string_view path);
 };
 
 }  // namespace engine

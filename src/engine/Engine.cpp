@@ -281,6 +281,13 @@ void GuiPass(const platform::InputEvent* event) {
 
 }  // namespace
 
+void Coming::SceneBackground(std::string_view path) {
+  Camera* camera = Camera::Main();
+  if (!camera || camera->orthographicSize <= 0.0f) return;
+  platform::DrawCommand command = engine::Background(*camera, std::string(path));
+  if (command.texture) Name(std::move(command));
+}
+
 void Engine::RunFrame() {
   World& world = TheWorld();
   platform::Backend& backend = Platform::Backend();

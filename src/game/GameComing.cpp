@@ -11,6 +11,10 @@
 #include "game/GameGUI.h"
 #include "shell/WidthBand.h"
 
+// Named by the player choice alone, the screen before the game: the other menu screens, further
+// from it, leave its memory to what they lead to.
+constexpr const char* GAME_BACKGROUND = "Backgrounds/game";
+
 void GameGUI::NameComingPictures(const gui::Skin& skin) {
   std::string mask = GameSettings::LoadPlayerSlots();
   std::string circles[] = {std::string(GameSettings::TEXTURE_PATH) + "blueCircle",
@@ -24,6 +28,7 @@ void GameGUI::NameComingPictures(const gui::Skin& skin) {
     }
     for (const std::string& path : circles) engine::Coming::Picture(path);
     engine::Coming::Picture(bottle);
+    engine::Coming::SceneBackground(GAME_BACKGROUND);
     return;
   }
   GameGUI game;
@@ -42,4 +47,5 @@ void GameGUI::NameComingPictures(const gui::Skin& skin) {
   engine::Coming::Picture(bottle, game.bottleRect);
   engine::Coming::Background(skin.Custom(TAP_AREA_SLOT), game.bottleRect);
   engine::Coming::Background(skin.box, game.sentenceBoxRect);
+  engine::Coming::SceneBackground(GAME_BACKGROUND);
 }

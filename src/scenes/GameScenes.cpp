@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 
+#include <algorithm>
+
 #include "data/GameSettings.h"
 #include "data/InterfaceTexts.h"
 #include "data/Language.h"
@@ -46,18 +48,25 @@ engine::Object& AddScreenObject(engine::SceneContent& scene, const char* name) {
 
 }  // namespace
 
+namespace {
+constexpr const char* SPLASH_BACKGROUND = "Backgrounds/splash";
+constexpr const char* SPLASH_LOGO = "GUI/Textures/splash";
+constexpr float SPLASH_LOGO_WIDTH = 0.7f;
+}  // namespace
+
 void RegisterScenes(const SceneOptions& options) {
   engine::Ads::SetVideoTexts([] { return HouseVideoTextsFor(CurrentLanguage()); });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[0]), [](engine::SceneContent& scene) {
-    AddCamera(scene, "Backgrounds/splash", {"Backgrounds/menu"});
+    AddCamera(scene, SPLASH_BACKGROUND, {"Backgrounds/menu"});
     engine::Object& splash = scene.AddObject("Splash");
     splash.AddComponent<Splash>();
-    splash.AddComponent<ScenePicture>("GUI/Textures/splash", 0.7f);
+    splash.AddComponent<ScenePicture>(SPLASH_LOGO, SPLASH_LOGO_WIDTH);
     // The first scene brings the object that lives for the whole run.
     scene.AddObject("Persistent").AddComponent<DontDestroyGameObject>();
   });
   engine::Scenes::Register(std::string(GameSettings::sceneNames[1]), [options](engine::SceneContent& scene) {
-    AddCamera(scene, "Backgrounds/menu", {"Backgrounds/game"});
+    // The game's background is named by the player choice (GameGUI::NameComingPictures).
+    AddCamera(scene, "Backgrounds/menu", {});
     MainMenu& menu = AddScreenObject(scene, "Main Menu").AddComponent<MainMenu>();
     menu.gameSkin = MenuSkin();
     menu.nameGamePictures = [skin = GameSkin()] { GameGUI::NameComingPictures(skin); };
@@ -70,4 +79,25 @@ void RegisterScenes(const SceneOptions& options) {
     game.showStartAd = options.showStartAd;
     game.showAdDelayTime = options.showAdDelayTime;
   });
+}
+
+// As the camera (fitted by CameraAspectRatio) covers the screen with its background, and as
+// ScenePicture places the logo, step by step in the same single precision.
+std::pair<int, int> SplashDrawnSize(std::string_view path, int screenWidth, int screenHeight, int pictureWidth,
+                                    int pictureHeight) {
+  auto sw = static_cast<float>(screenWidth), sh = static_cast<float>(screenHeight);
+  auto pw = static_cast<float>(pictureWidth), ph = static_cast<float>(pictureHeight);
+  if (path == SPLASH_BACKGROUND) {
+    float size = CAMERA_SIZE;
+    float t = DESIGN_HEIGHT / DESIGN_WIDTH, r = sh / sw;
+    if (r < t) size = r / t * CAMERA_SIZE;
+    float cover = std::max(sw / pw, sh / ph) * CAMERA_SIZE / size;
+    return {static_cast<int>(pw * cover), static_cast<int>(ph * cover)};
+  }
+  if (path == SPLASH_LOGO) {
+    float aspect = ph / pw;
+    float width = std::min(sw * SPLASH_LOGO_WIDTH, sh * 0.8f / aspect);
+    return {static_cast<int>(width), static_cast<int>(width * aspect)};
+  }
+  return {0, 0};
 }

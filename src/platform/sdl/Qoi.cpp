@@ -43,79 +43,121 @@ bool ReadQoiHeader(const uint8_t* data, size_t size, QoiInfo& info) {
          (info.channels == 3 || info.channels == 4);
 }
 
-bool DecodeQoi(const uint8_t* data, size_t size, const QoiInfo& info, PixelLayout layout, void* out, int pitch,
-               QoiFound& found) {
-  if (size < HEADER_SIZE + END_SIZE) return false;
-  // Colours seen, packed as red | green << 8 | blue << 16 | alpha << 24.
-  std::array<uint32_t, 64> seen{};
-  uint32_t r = 0, g = 0, b = 0, a = 255;
+QoiRows::QoiRows(const uint8_t* data, size_t size, const QoiInfo& info, PixelLayout layout)
+    : data_(data),
+      at_(HEADER_SIZE),
+      end_(size >= HEADER_SIZE + END_SIZE ? size - END_SIZE : 0),
+      short_(size < HEADER_SIZE + END_SIZE),
+      width_(static_cast<int>(info.width)),
+      height_(static_cast<int>(info.height)),
+      layout_(layout),
+      alphas_(info.channels == 4),
+      left_(width_),
+      top_(height_) {
+  // The pixel before the first: opaque black.
+  pixel_ = layout.alphaShift >= 0 ? 255u << layout.alphaShift : 0u;
+}
+
+bool QoiRows::Next(uint32_t* row) {
+  if (short_ || y_ >= height_) return false;
+  // The state in locals for the row's loop, written back at its end.
+  uint32_t r = r_, g = g_, b = b_, a = a_, pixel = pixel_;
+  int run = run_;
+  size_t at = at_;
+  const size_t end = end_;
+  const uint8_t* data = data_;
   auto word = [&] {
-    uint32_t w = r << layout.redShift | g << layout.greenShift | b << layout.blueShift;
-    return layout.alphaShift >= 0 ? w | a << layout.alphaShift : w;
+    uint32_t w = r << layout_.redShift | g << layout_.greenShift | b << layout_.blueShift;
+    return layout_.alphaShift >= 0 ? w | a << layout_.alphaShift : w;
   };
-  uint32_t pixel = word();
-  int run = 0;
-  size_t at = HEADER_SIZE, end = size - END_SIZE;
-  auto w = static_cast<int>(info.width), h = static_cast<int>(info.height);
-  // A picture of 3 channels has no transparent pixel: nothing to look for.
-  bool alphas = info.channels == 4;
-  int left = w, top = h, right = -1, bottom = -1;
-  bool opaque = true;
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * pitch);
-    int rowLeft = w, rowRight = -1;
-    for (int x = 0; x < w; ++x) {
-      if (run > 0) {
-        --run;
+  bool ok = true;
+  int rowLeft = width_, rowRight = -1;
+  bool opaque = opaque_;
+  for (int x = 0; x < width_; ++x) {
+    if (run > 0) {
+      --run;
+    } else {
+      if (at >= end) {
+        ok = false;
+        break;
+      }
+      uint8_t b1 = data[at++];
+      if (b1 == OP_RGB) {
+        if (end - at < 3) {
+          ok = false;
+          break;
+        }
+        r = data[at], g = data[at + 1], b = data[at + 2];
+        at += 3;
+      } else if (b1 == OP_RGBA) {
+        if (end - at < 4) {
+          ok = false;
+          break;
+        }
+        r = data[at], g = data[at + 1], b = data[at + 2], a = data[at + 3];
+        at += 4;
+      } else if ((b1 & 0xc0) == OP_INDEX) {
+        uint32_t c = seen_[b1];
+        r = c & 0xff, g = c >> 8 & 0xff, b = c >> 16 & 0xff, a = c >> 24;
+      } else if ((b1 & 0xc0) == OP_DIFF) {
+        r = (r + ((b1 >> 4) & 3) - 2) & 0xff;
+        g = (g + ((b1 >> 2) & 3) - 2) & 0xff;
+        b = (b + (b1 & 3) - 2) & 0xff;
+      } else if ((b1 & 0xc0) == OP_LUMA) {
+        if (at >= end) {
+          ok = false;
+          break;
+        }
+        uint8_t b2 = data[at++];
+        uint32_t dg = (b1 & 0x3f) - 32u;
+        r = (r + dg - 8 + ((b2 >> 4) & 0x0f)) & 0xff;
+        g = (g + dg) & 0xff;
+        b = (b + dg - 8 + (b2 & 0x0f)) & 0xff;
       } else {
-        if (at >= end) return false;
-        uint8_t b1 = data[at++];
-        if (b1 == OP_RGB) {
-          if (end - at < 3) return false;
-          r = data[at], g = data[at + 1], b = data[at + 2];
-          at += 3;
-        } else if (b1 == OP_RGBA) {
-          if (end - at < 4) return false;
-          r = data[at], g = data[at + 1], b = data[at + 2], a = data[at + 3];
-          at += 4;
-        } else if ((b1 & 0xc0) == OP_INDEX) {
-          uint32_t c = seen[b1];
-          r = c & 0xff, g = c >> 8 & 0xff, b = c >> 16 & 0xff, a = c >> 24;
-        } else if ((b1 & 0xc0) == OP_DIFF) {
-          r = (r + ((b1 >> 4) & 3) - 2) & 0xff;
-          g = (g + ((b1 >> 2) & 3) - 2) & 0xff;
-          b = (b + (b1 & 3) - 2) & 0xff;
-        } else if ((b1 & 0xc0) == OP_LUMA) {
-          if (at >= end) return false;
-          uint8_t b2 = data[at++];
-          uint32_t dg = (b1 & 0x3f) - 32u;
-          r = (r + dg - 8 + ((b2 >> 4) & 0x0f)) & 0xff;
-          g = (g + dg) & 0xff;
-          b = (b + dg - 8 + (b2 & 0x0f)) & 0xff;
-        } else {
-          run = b1 & 0x3f;
-        }
-        seen[(r * 3 + g * 5 + b * 7 + a * 11) & 63] = r | g << 8 | b << 16 | a << 24;
-        pixel = word();
+        run = b1 & 0x3f;
       }
-      row[x] = pixel;
-      if (alphas) {
-        if (a != 255) opaque = false;
-        if (a != 0) {
-          rowLeft = std::min(rowLeft, x);
-          rowRight = x;
-        }
-      }
+      seen_[(r * 3 + g * 5 + b * 7 + a * 11) & 63] = r | g << 8 | b << 16 | a << 24;
+      pixel = word();
     }
-    if (!alphas) rowLeft = 0, rowRight = w - 1;
-    if (rowRight >= 0) {
-      left = std::min(left, rowLeft);
-      right = std::max(right, rowRight);
-      top = std::min(top, y);
-      bottom = y;
+    row[x] = pixel;
+    if (alphas_) {
+      if (a != 255) opaque = false;
+      if (a != 0) {
+        rowLeft = std::min(rowLeft, x);
+        rowRight = x;
+      }
     }
   }
-  found = right < 0 ? QoiFound{opaque, 0, 0, 0, 0} : QoiFound{opaque, left, top, right + 1, bottom + 1};
+  r_ = r, g_ = g, b_ = b, a_ = a, pixel_ = pixel, run_ = run, at_ = at, opaque_ = opaque;
+  if (!ok) {
+    // Nothing more is read from damaged data.
+    short_ = true;
+    return false;
+  }
+  if (!alphas_) rowLeft = 0, rowRight = width_ - 1;
+  if (rowRight >= 0) {
+    left_ = std::min(left_, rowLeft);
+    right_ = std::max(right_, rowRight);
+    top_ = std::min(top_, y_);
+    bottom_ = y_;
+  }
+  ++y_;
+  return true;
+}
+
+QoiFound QoiRows::Found() const {
+  return right_ < 0 ? QoiFound{opaque_, 0, 0, 0, 0} : QoiFound{opaque_, left_, top_, right_ + 1, bottom_ + 1};
+}
+
+bool DecodeQoi(const uint8_t* data, size_t size, const QoiInfo& info, PixelLayout layout, void* out, int pitch,
+               QoiFound& found) {
+  QoiRows rows(data, size, info, layout);
+  for (uint32_t y = 0; y < info.height; ++y) {
+    if (!rows.Next(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * pitch))) {
+      return false;
+    }
+  }
+  found = rows.Found();
   return true;
 }
 

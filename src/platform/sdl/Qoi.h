@@ -32,6 +32,33 @@ struct QoiFound {
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
 };
 
+// Decodes a picture a row at a time, top to bottom, each pixel laid out as `layout` says: a
+// picture drawn smaller than its size is scaled as it comes, its full size never held. `data`
+// stays the caller's while rows are read.
+class QoiRows {
+ public:
+  QoiRows(const uint8_t* data, size_t size, const QoiInfo& info, PixelLayout layout);
+  // The next row into `row` (width pixels); false, with `row` partly written, when the data ends
+  // early or is damaged, or every row was read.
+  bool Next(uint32_t* row);
+  int RowsRead() const { return y_; }
+  // What the rows read so far found.
+  QoiFound Found() const;
+
+ private:
+  const uint8_t* data_;
+  size_t at_, end_;
+  bool short_;  // too small to hold a header and the end mark
+  int width_, height_, y_ = 0;
+  PixelLayout layout_;
+  bool alphas_;             // a picture of 3 channels has no transparent pixel: nothing to look for
+  uint32_t seen_[64] = {};  // colours seen, packed as red | green << 8 | blue << 16 | alpha << 24
+  uint32_t r_ = 0, g_ = 0, b_ = 0, a_ = 255, pixel_ = 0;
+  int run_ = 0;
+  int left_, top_, right_ = -1, bottom_ = -1;
+  bool opaque_ = true;
+};
+
 // Decodes the whole picture into `out` (rows `pitch` bytes apart), each pixel laid out as
 // `layout` says. False, with `out` partly written, when the data ends early or is damaged.
 bool DecodeQoi(const uint8_t* data, size_t size, const QoiInfo& info, PixelLayout layout, void* out, int pitch,

@@ -290,6 +290,17 @@ class SdlBackend final : public Backend, public ScriptTarget {
   void ReleaseUnusedReadAhead();
   bool Upload(Picture& picture, SDL_Surface* loaded, bool opaque, const SDL_Rect& visible, std::string& reason);
   const ScaledCopy* Kept(const std::shared_ptr<void>& native, const ScaledKey& key, SDL_Texture* copy, bool opaque);
+
+  // A big picture drawn only smaller than itself, its copy scaled from its file a band at a time
+  // (SdlPictures.cpp): its full size never held. What the coming ones named hold.
+  size_t readAheadBandedBytes_ = 0;
+  bool Bandable(const Picture& picture, const ScaledKey& key) const;
+  const ScaledCopy* ReadBanded(const std::shared_ptr<void>& native, const ScaledKey& key);
+  bool OpenBanded(Picture& picture, const ScaledKey& key, QoiRead& qoi, SDL_Texture*& copy, std::string& reason);
+  const ScaledCopy* CloseBanded(const std::shared_ptr<void>& native, const ScaledKey& key, QoiRead& qoi,
+                                SDL_Texture* copy, bool scaled, const std::string& reason);
+  void StartBanded(const std::shared_ptr<void>& native, const ScaledKey& key);
+  SDL_Texture* Flattened(SDL_Texture* copy, int width, int height);
 };
 
 }  // namespace platform::sdl

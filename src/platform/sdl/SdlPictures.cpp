@@ -17,6 +17,7 @@
 
 #include "platform/NineSlice.h"
 #include "platform/PictureHeader.h"
+#include "platform/sdl/Bands.h"
 #include "platform/sdl/EarlyPictures.h"
 #include "platform/sdl/Libraries.h"
 #include "platform/sdl/Qoi.h"
@@ -84,6 +85,14 @@ struct SdlBackend::QoiRead {
   int pitch = 0;
   QoiFound found;
   bool Decode() { return DecodeQoi(data.data(), data.size(), info, layout, pixels, pitch, found); }
+  // Read in bands: the piece scaled straight into `pixels`, and whether that copy is opaque.
+  ScaledPiece piece;
+  bool copyOpaque = false;
+  bool Scale(uint32_t alphaMask) {
+    if (!ScaleQoi(data.data(), data.size(), info, layout, piece, pixels, pitch, found)) return false;
+    copyOpaque = info.channels == 3 || AllOpaque(pixels, piece.toWidth, piece.toHeight, pitch, alphaMask);
+    return true;
+  }
 };
 
 // A picture of a coming screen read, or one of its pieces scaled, on a thread of its own: a QOI
@@ -103,8 +112,14 @@ struct SdlBackend::ReadAhead {
   SDL_Surface* scaled = nullptr;
   SDL_Surface* flat = nullptr;
   bool opaque = false;
+  // Read in bands (`qoi`): a copy of the picture scaled as it is decoded into `copy`, locked
+  // meanwhile; the picture itself is never read whole.
+  bool banded = false;
+  SDL_Texture* copy = nullptr;
   std::future<bool> decoded;
   ~ReadAhead() {
+    if (decoded.valid()) decoded.wait();  // nothing goes while its thread uses it
+    if (copy) SDL_DestroyTexture(copy);
     if (png) SDL_FreeSurface(png->surface);
     SDL_FreeSurface(from);
     SDL_FreeSurface(scaled);
@@ -139,6 +154,7 @@ void SdlBackend::Present(const DrawList& drawList) {
   }
   // The coming pictures are named again after each frame.
   readAheadBytes_ = 0;
+  readAheadBandedBytes_ = 0;
   readAheadFull_ = false;
   Pace(!still);
 }
@@ -152,6 +168,10 @@ constexpr int64_t READ_AHEAD_SHARE = 2;
 // memory. The first ones named get it.
 constexpr size_t READ_AHEAD_HALF_SCREENS = 7;
 constexpr size_t READ_AHEAD_RESERVED = 4u << 20;
+// A picture read in bands holds only its copy, about a screen for a background; such copies have
+// two screens' worth of their own, beside the share above (about one screen on a small screen,
+// whose next background would otherwise be read whole in its first frame, far more).
+constexpr size_t READ_AHEAD_BANDED_SCREENS = 2;
 }  // namespace
 
 // A picture a coming screen draws, made ready as its drawing would make it, one step at a time
@@ -180,13 +200,14 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   // those made stay while they are named, whatever the rest.
   size_t bytes = 0;
   int scaledPieces = 0;
-  std::optional<ScaledKey> missing;
+  std::optional<ScaledKey> missing, whole;
   for (int i = 0; i < pieces.count && scaleOnce_; ++i) {
     const SlicePiece& p = pieces.pieces[static_cast<size_t>(i)];
     SDL_Rect from = Truncated(p.source), to = Truncated(p.dest);
     if (to.w <= 0 || to.h <= 0 || (to.w == from.w && to.h == from.h)) continue;
     if (TextureBytes(to.w, to.h) > SCALED_BYTES_BUDGET / 4) continue;  // drawn scaled as it comes
     ScaledKey key{picture, from.x, from.y, from.w, from.h, to.w, to.h};
+    if (pieces.count == 1) whole = key;
     ++scaledPieces;
     bytes += TextureBytes(to.w, to.h);
     auto it = scaled_.find(key);
@@ -198,20 +219,30 @@ void SdlBackend::Prepare(const DrawCommand& c) {
   }
   bool unscaled = scaledPieces < pieces.count || !scaleOnce_;
   if (unscaled) bytes += TextureBytes(c.texture->width, c.texture->height);
-  readAheadBytes_ += bytes;
+  // Drawn only smaller than itself, it is read in bands: only its copy is ever held, within a
+  // share of its own.
+  bool banded = whole && !unscaled && Bandable(*picture, *whole);
+  (banded ? readAheadBandedBytes_ : readAheadBytes_) += bytes;
   bool ready = !missing && (!unscaled || picture->texture);
   if (picture->texture) MarkReadAhead(c.texture->native, false);
-  if (ready || readAheadFull_) return;
+  if (ready || (readAheadFull_ && !banded)) return;
   // A picture much larger than the screen would hold its whole decoded size beside the screen's
   // own pictures: on a small screen that is more memory than the frame it saves is worth.
   int64_t pixels = static_cast<int64_t>(c.texture->width) * c.texture->height;
-  if (pixels > READ_AHEAD_SHARE * static_cast<int64_t>(s.width) * s.height) return;
-  if (readAheadBytes_ + READ_AHEAD_RESERVED > READ_AHEAD_HALF_SCREENS * TextureBytes(s.width, s.height) / 2) {
+  if (!banded && pixels > READ_AHEAD_SHARE * static_cast<int64_t>(s.width) * s.height) return;
+  if (banded) {
+    if (readAheadBandedBytes_ > READ_AHEAD_BANDED_SCREENS * TextureBytes(s.width, s.height)) return;
+  } else if (readAheadBytes_ + READ_AHEAD_RESERVED > READ_AHEAD_HALF_SCREENS * TextureBytes(s.width, s.height) / 2) {
     // The rest of the coming pictures wait until these are drawn.
     readAheadFull_ = true;
     return;
   }
-  if (!picture->texture) {
+  if (banded) {
+    if (spare_ && !ahead_) {
+      spare_ = false;
+      StartBanded(c.texture->native, *missing);
+    }
+  } else if (!picture->texture) {
     if (spare_ && !ahead_) {
       MarkReadAhead(c.texture->native, true);
       spare_ = false;
@@ -409,7 +440,7 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
   auto* picture = static_cast<Picture*>(native.get());
   ScaledKey key{picture, source.x, source.y, source.w, source.h, width, height};
   // Being scaled ahead: the first frame that draws it waits for it.
-  if (ahead_ && ahead_->scaling && ahead_->key == key) FinishReadAhead();
+  if (ahead_ && (ahead_->scaling || ahead_->banded) && ahead_->key == key) FinishReadAhead();
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     // An expired source is another picture at the same address: its copy is made anew.
@@ -421,6 +452,7 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
     SDL_DestroyTexture(it->second.texture);
     scaled_.erase(it);
   }
+  if (Bandable(*picture, key)) return ReadBanded(native, key);
   SDL_Texture* full = Source(*picture);
   if (!full) return nullptr;
   Uint32 format = pixelFormat_;
@@ -443,17 +475,7 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
     SDL_SetTextureBlendMode(full, mode);
   }
   bool opaque = made && (mode == SDL_BLENDMODE_NONE || Opaque(width, height));
-  if (opaque && format != opaqueFormat_) {
-    // An opaque piece of a transparent picture (a panel's middle): in the screen's format too.
-    SDL_Texture* flat = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-    if (flat && SDL_SetRenderTarget(renderer_, flat) == 0 && SDL_RenderCopy(renderer_, copy, nullptr, nullptr) == 0) {
-      SDL_DestroyTexture(copy);
-      copy = flat;
-    } else if (flat) {
-      SDL_DestroyTexture(flat);
-    }
-  }
+  if (opaque && format != opaqueFormat_) copy = Flattened(copy, width, height);
   SDL_SetRenderTarget(renderer_, target);
   if (!made) {
     SDL_DestroyTexture(copy);
@@ -461,6 +483,20 @@ const SdlBackend::ScaledCopy* SdlBackend::Scaled(const std::shared_ptr<void>& na
   }
   SDL_SetTextureBlendMode(copy, mode);
   return Kept(native, key, copy, opaque);
+}
+
+// An opaque piece of a transparent picture (a panel's middle), copied into the screen's format
+// (the render target is left on it); `copy` itself where that fails.
+SDL_Texture* SdlBackend::Flattened(SDL_Texture* copy, int width, int height) {
+  SDL_Texture* flat = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  if (flat && SDL_SetRenderTarget(renderer_, flat) == 0 && SDL_RenderCopy(renderer_, copy, nullptr, nullptr) == 0) {
+    SDL_DestroyTexture(copy);
+    copy = flat;
+  } else if (flat) {
+    SDL_DestroyTexture(flat);
+  }
+  return copy;
 }
 
 // A scaled copy made, kept under its key.
@@ -475,7 +511,8 @@ const SdlBackend::ScaledCopy* SdlBackend::Kept(const std::shared_ptr<void>& nati
   bool whole = key.x == 0 && key.y == 0 && key.width == picture->width && key.height == picture->height;
   size_t fullBytes = TextureBytes(picture->width, picture->height);
   bool read = ahead_ && ahead_->native.get() == picture;
-  if (whole && picture->reads == 1 && fullBytes >= DROPPED_SOURCE_BYTES && fullBytes > bytes && !read) {
+  if (whole && picture->texture && picture->reads == 1 && fullBytes >= DROPPED_SOURCE_BYTES && fullBytes > bytes &&
+      !read) {
     SDL_DestroyTexture(picture->texture);
     picture->texture = nullptr;
 #ifdef __GLIBC__
@@ -524,8 +561,16 @@ void SdlBackend::EvictScaled() {
 bool SdlBackend::CoversScreen(const DrawCommand& c) {
   if (c.op != DrawOp::Image || c.rotation != 0.0f || !c.texture || !c.texture->native) return false;
   auto& picture = *static_cast<Picture*>(c.texture->native.get());
-  // Whether it is opaque is known once it is read; it is drawn right after anyway.
-  if (picture.reads == 0) Source(picture);
+  // Whether it is opaque is known once it is read, as it is drawn right after: its copy alone
+  // where that is all its drawing reads.
+  if (picture.reads == 0 && !picture.unreadable) {
+    SDL_Rect to = Truncated(c.rect);
+    SDL_Rect whole{0, 0, picture.width, picture.height};
+    if (!scaleOnce_ || !Bandable(picture, {&picture, 0, 0, whole.w, whole.h, to.w, to.h}) ||
+        !Scaled(c.texture->native, whole, to.w, to.h)) {
+      Source(picture);
+    }
+  }
   if (picture.unreadable || !picture.opaque || !(c.color == Color{})) return false;
   SDL_Rect r = Truncated(c.rect);
   ScreenSize s = Screen();
@@ -625,6 +670,54 @@ bool Convert(const SDL_Surface* from, uint32_t format, void* pixels, int pitch) 
   return true;
 }
 
+// A QOI file read into memory, its header read and its pixels' layout chosen: the screen's format
+// for a picture with no transparent pixel, else the renderer's own (`format`). False, with the
+// reason, when it is not a QOI picture.
+bool ReadQoiFile(const std::string& file, uint32_t opaqueFormat, uint32_t alphaFormat, std::vector<uint8_t>& data,
+                 QoiInfo& info, PixelLayout& layout, uint32_t& format, std::string& reason) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  data.resize(in ? static_cast<size_t>(in.tellg()) : 0);
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
+  reason = "not a QOI picture";
+  if (!ReadQoiHeader(data.data(), data.size(), info)) return false;
+  format = info.channels == 3 ? opaqueFormat : alphaFormat;
+  SDL_PixelFormat* f = SDL_AllocFormat(format);
+  if (f) layout = {f->Rshift, f->Gshift, f->Bshift, f->Amask ? f->Ashift : -1};
+  SDL_FreeFormat(f);
+  return true;
+}
+
+// Whether scaling in bands gives what this SDL's linear stretch gives, bit for bit: tried once on
+// a small picture of noise. (Bands weigh as SDL's vector code does; an SDL that weighs otherwise
+// keeps every picture on the old way.)
+bool BandsMatchStretch() {
+  static const bool match = [] {
+    constexpr int W = 37, H = 23, TO_W = 16, TO_H = 9;
+    std::vector<Uint32> pixels(W * H);
+    Uint32 v = 12345;
+    for (Uint32& p : pixels) p = v = v * 1103515245u + 12345u;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), W, H, 32, W * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, TO_W, TO_H, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<Uint32> banded(TO_W * TO_H);
+    int row = 0;
+    auto next = [&](uint32_t* r) {
+      std::copy_n(pixels.data() + W * row++, W, r);
+      return true;
+    };
+    bool same = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0 &&
+                ScaleRows(W, 0, 0, W, H, next, TO_W, TO_H, banded.data(), TO_W * 4);
+    for (int y = 0; same && y < TO_H; ++y) {
+      same = std::equal(banded.begin() + y * TO_W, banded.begin() + (y + 1) * TO_W,
+                        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(to->pixels) + y * to->pitch));
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return same;
+  }();
+  return match;
+}
+
 }  // namespace
 
 Texture SdlBackend::LoadTexture(std::string_view path) {
@@ -703,18 +796,9 @@ bool SdlBackend::Readable(Picture& picture, bool read, const std::string& reason
 // A QOI file read into memory and its texture made and locked, for decoding straight into it
 // (on any thread: nothing else touches a locked texture). False, with the reason, when it is not.
 bool SdlBackend::OpenQoi(Picture& picture, QoiRead& qoi, std::string& reason) {
-  std::ifstream in(picture.file, std::ios::binary | std::ios::ate);
-  qoi.data.resize(in ? static_cast<size_t>(in.tellg()) : 0);
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(qoi.data.data()), static_cast<std::streamsize>(qoi.data.size())))
-    qoi.data.clear();
-  reason = "not a QOI picture";
-  if (!ReadQoiHeader(qoi.data.data(), qoi.data.size(), qoi.info)) return false;
-  qoi.headed = true;
-  uint32_t format = qoi.info.channels == 3 ? opaqueFormat_ : pixelFormat_;
-  SDL_PixelFormat* f = SDL_AllocFormat(format);
-  if (f) qoi.layout = {f->Rshift, f->Gshift, f->Bshift, f->Amask ? f->Ashift : -1};
-  SDL_FreeFormat(f);
+  uint32_t format = 0;
+  qoi.headed = ReadQoiFile(picture.file, opaqueFormat_, pixelFormat_, qoi.data, qoi.info, qoi.layout, format, reason);
+  if (!qoi.headed) return false;
   picture.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, static_cast<int>(qoi.info.width),
                                       static_cast<int>(qoi.info.height));
   picture.width = static_cast<int>(qoi.info.width);
@@ -842,6 +926,10 @@ void SdlBackend::FinishReadAhead() {
     FinishScaling(*ahead, done);
     return;
   }
+  if (ahead->banded) {
+    CloseBanded(ahead->native, ahead->key, ahead->qoi, std::exchange(ahead->copy, nullptr), done, "damaged");
+    return;
+  }
   std::string reason = ahead->png ? ahead->error : "damaged";
   bool read = false;
   if (ahead->png) {
@@ -878,6 +966,113 @@ void SdlBackend::FinishScaling(ReadAhead& ahead, bool done) {
   SDL_GetTextureBlendMode(picture.texture, &mode);
   SDL_SetTextureBlendMode(copy, mode);
   Kept(ahead.native, ahead.key, copy, ahead.opaque);
+}
+
+// Whether the piece `key` of the picture is made from its file a band at a time, its full size
+// never held: a big QOI picture not read yet, drawn whole and smaller than itself, on the software
+// renderer's linear scaling, where bands give its pixels exactly. Once read whole (drawn at its
+// own size, or at a size bands cannot make) it is scaled from its full size as before.
+bool SdlBackend::Bandable(const Picture& picture, const ScaledKey& key) const {
+  if (!scaleOnce_ || picture.unreadable || picture.texture || picture.reads > 0 || !picture.file.ends_with(".qoi")) {
+    return false;
+  }
+  bool whole = key.x == 0 && key.y == 0 && key.width == picture.width && key.height == picture.height;
+  size_t fullBytes = TextureBytes(picture.width, picture.height);
+  if (!whole || key.width < 2 || key.height < 2 || key.toWidth > key.width || key.toHeight > key.height ||
+      fullBytes < DROPPED_SOURCE_BYTES || fullBytes <= TextureBytes(key.toWidth, key.toHeight)) {
+    return false;
+  }
+  // Being read whole for a coming screen, or since the start: its drawing waits for that.
+  if (ahead_ && !ahead_->banded && !ahead_->scaling && ahead_->native.get() == &picture) return false;
+  if (EarlyPictures* early = options_.earlyPictures.get(); early && early->Whole(picture.file)) return false;
+  const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+  bool linear = quality && (std::string_view(quality) == "1" || std::string_view(quality) == "linear");
+  return linear && BandsMatchStretch();
+}
+
+// The piece `key` of the picture made from its file in bands, in the frame that draws it (or
+// copied, made so since the start).
+const SdlBackend::ScaledCopy* SdlBackend::ReadBanded(const std::shared_ptr<void>& native, const ScaledKey& key) {
+  auto& picture = *static_cast<Picture*>(native.get());
+  QoiRead qoi;
+  SDL_Texture* copy = nullptr;
+  std::string reason;
+  EarlyPictures* early = options_.earlyPictures.get();
+  bool scaled = OpenBanded(picture, key, qoi, copy, reason) &&
+                ((early && early->TakeScaled(picture.file, qoi.info, qoi.layout, qoi.piece, qoi.pixels, qoi.pitch,
+                                             qoi.found, qoi.copyOpaque)) ||
+                 qoi.Scale(alphaMask_));
+  return CloseBanded(native, key, qoi, copy, scaled, reason);
+}
+
+// The picture's file read and its copy's texture made and locked, for scaling straight into it
+// (on any thread). False, with the reason (empty when it is logged already), when it is not.
+bool SdlBackend::OpenBanded(Picture& picture, const ScaledKey& key, QoiRead& qoi, SDL_Texture*& copy,
+                            std::string& reason) {
+  uint32_t format = 0;
+  qoi.headed = ReadQoiFile(picture.file, opaqueFormat_, pixelFormat_, qoi.data, qoi.info, qoi.layout, format, reason);
+  if (!qoi.headed) return false;
+  if (static_cast<int>(qoi.info.width) != picture.width || static_cast<int>(qoi.info.height) != picture.height) {
+    // The engine lays it out by the size its header told: draw nothing rather than stretched.
+    WriteLog(LogLevel::Error, "The picture " + picture.file + " is not the size its header says");
+    reason.clear();
+    return false;
+  }
+  qoi.piece = {key.x, key.y, key.width, key.height, key.toWidth, key.toHeight};
+  copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, key.toWidth, key.toHeight);
+  reason = "damaged";
+  return copy && SDL_LockTexture(copy, nullptr, &qoi.pixels, &qoi.pitch) == 0;
+}
+
+// The end of a read in bands: the copy kept as Scaled() keeps one, with what its decoding found
+// about the picture; or, when it failed, nothing drawn from it and a log line saying why.
+const SdlBackend::ScaledCopy* SdlBackend::CloseBanded(const std::shared_ptr<void>& native, const ScaledKey& key,
+                                                      QoiRead& qoi, SDL_Texture* copy, bool scaled,
+                                                      const std::string& reason) {
+  auto& picture = *static_cast<Picture*>(native.get());
+  if (qoi.pixels) SDL_UnlockTexture(copy);
+  qoi.pixels = nullptr;
+  if (!scaled || scaled_.count(key)) {
+    if (copy) SDL_DestroyTexture(copy);
+    if (scaled) return &scaled_.find(key)->second;  // made meanwhile by a frame that could not wait
+    if (!reason.empty()) WriteLog(LogLevel::Error, "Cannot read the picture " + picture.file + ": " + reason);
+    picture.unreadable = true;
+    return nullptr;
+  }
+  picture.opaque = qoi.found.opaque;
+  picture.visible = {qoi.found.left, qoi.found.top, qoi.found.right - qoi.found.left, qoi.found.bottom - qoi.found.top};
+  bool opaque = picture.opaque || qoi.copyOpaque;
+  if (opaque && qoi.info.channels == 4 && pixelFormat_ != opaqueFormat_) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    copy = Flattened(copy, key.toWidth, key.toHeight);
+    SDL_SetRenderTarget(renderer_, target);
+  }
+  // Blended as the picture's full size would be.
+  SDL_SetTextureBlendMode(copy, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return Kept(native, key, copy, opaque);
+}
+
+// Starts reading a picture in bands on a thread of its own, for a coming screen: its copy at the
+// size that screen draws it, scaled as it is decoded.
+void SdlBackend::StartBanded(const std::shared_ptr<void>& native, const ScaledKey& key) {
+  auto& picture = *static_cast<Picture*>(native.get());
+  auto ahead = std::make_shared<ReadAhead>();
+  ahead->native = native;
+  ahead->banded = true;
+  ahead->key = key;
+  std::string reason;
+  if (!OpenBanded(picture, key, ahead->qoi, ahead->copy, reason)) {
+    CloseBanded(native, key, ahead->qoi, std::exchange(ahead->copy, nullptr), false, reason);
+    return;
+  }
+  QoiRead* qoi = &ahead->qoi;
+  Uint32 alphaMask = alphaMask_;
+  ahead->decoded = std::async(std::launch::async, [qoi, alphaMask] {
+    bool scaled = qoi->Scale(alphaMask);
+    std::vector<uint8_t>().swap(qoi->data);
+    return scaled;
+  });
+  ahead_ = std::move(ahead);
 }
 
 // The picture's size from the start of its file (QOI and PNG headers); why it is refused (not
