@@ -604,11 +604,11 @@
     return left < x + w + 2 && left + width > x - 2 && top < y + h + 2 && top + height > y - 2;
   }
 
-  // The frame's held draw calls in the rectangle [x, y, w, h] of the screen, drawn into `c`, whose
-  // pixel (0, 0) is the screen's (dx, dy).
-  function drawPart(c, dx, dy, [x, y, w, h], withLayers, calls) {
+  // The frame's held draw calls in the rectangle [x, y, w, h] of the screen, drawn into `c` (the
+  // game's canvas, or the small one of what moves, which starts at the same corner).
+  function drawPart(c, [x, y, w, h], withLayers, calls) {
     ctx = c;
-    startDrawing(c, dx, dy);
+    startDrawing(c);
     ctx.save();
     ctx.beginPath();
     ctx.rect(x, y, w, h);
@@ -628,14 +628,14 @@
   function drawRegion() {
     const { rects, withLayers, calls } = region;
     drawingRegion = true;
-    // While a picture turns, the small canvas takes in all that the frames change around it (the
-    // spin's highlight moves round the ring): once it holds them all, the game's canvas stays
-    // as it is.
-    let core = movingCore(calls);
-    if (core) {
-      if (moving) core = around(core, moving.core);
-      for (let i = 0; i + 3 < rects.length; i += 4) core = around(core, rects.slice(i, i + 4));
-      if (!fewEnough(core)) core = null;
+    let core = movingCore(calls, rects);
+    if (core && moving) core = around(core, moving.core);
+    if (core && !fewEnough(core)) core = null;
+    // A frame that changed around the turned picture but left it as it was.
+    if (!core && moving) {
+      let inside = true;
+      for (let i = 0; i + 3 < rects.length; i += 4) inside &&= within(rects.slice(i, i + 4), moving.core);
+      if (inside) core = moving.core;
     }
     if (moving && !(core && within(core, moving.core))) stopMoving(true);
     let screenDrawn = false;
@@ -647,10 +647,10 @@
       const rect = rects.slice(i, i + 4);
       if (moving) {
         const part = overlap(rect, moving.area);
-        if (part) drawPart(movingCtx, moving.area[0], moving.area[1], part, withLayers, calls);
+        if (part) drawPart(movingCtx, part, withLayers, calls);
         if (within(rect, moving.core)) continue;
       }
-      drawPart(screenCtx, 0, 0, rect, withLayers, calls);
+      drawPart(screenCtx, rect, withLayers, calls);
       screenDrawn = true;
     }
     if (moving) followStill(screenDrawn);
@@ -661,16 +661,18 @@
   canvas.addEventListener("contextrestored", () => (drawnSize = ""));
 
   // --- What moves, on a canvas of its own
-  // Whenever the game's canvas changes, however little, the browser copies all of it for the
-  // screen: on a slow phone that alone takes a quarter of a frame. While a picture turns (the
-  // spinning bottle), the rectangles around it are drawn instead into a small canvas over the
-  // game's that covers all the picture can reach, and the big canvas stays as it is. The small
-  // one shows the frame as the game's canvas would there: it starts as a copy of it, and each
-  // rectangle that reaches it is drawn into it whole, with what lies under and over the picture.
-  // The game's canvas is still drawn in every rectangle that reaches out of the core (where the
-  // rectangles go to the small canvas alone), so that around the core both canvases hold the
-  // same pixels. It goes when nothing turns any more, when a frame is drawn whole and
-  // when the canvas changes size; what it showed is copied back first where still needed.
+  // In every frame that changes anything on the page, the browser copies each canvas it shows
+  // for the screen, however little was drawn: for the game's canvas on a slow phone that alone is
+  // a quarter of a frame. While a picture turns (the spinning bottle), the rectangles around it
+  // are drawn instead into a small canvas over the game's, which takes in the part of the screen
+  // the picture can reach and what changes around it (the highlight going round the ring). The
+  // game's canvas then stays as it is and hides behind a still copy of itself, which the browser
+  // copies only when it is drawn. The small canvas shows the frame as the game's canvas would
+  // there: it starts as a copy of it, and each rectangle that reaches it is drawn into it whole,
+  // with what lies under and over the picture; around the core (where the rectangles go to the
+  // small canvas alone) both hold the same pixels. It goes when nothing turns any more, when a
+  // frame is drawn whole and when the canvas changes size; what it showed is copied back first
+  // where still needed.
   const movingBox = document.getElementById("moving");
   const movingCanvas = movingBox.querySelector("canvas");
   const movingCtx = movingCanvas.getContext("2d", { alpha: false });
@@ -681,7 +683,7 @@
   // its own edge: a few pixels where both canvases hold the same.
   const MOVING_RIM = 4;
   // No small canvas for a turn that reaches more than this part of the screen.
-  const MOVING_MOST = 0.5;
+  const MOVING_MOST = 0.6;
   // Game frames that drew nothing before the small canvas goes.
   const MOVING_IDLE_RUNS = 3;
   // The still copy of the game's canvas, where the browser has one: a canvas drawn through an
@@ -717,10 +719,12 @@
     return [left, top, Math.max(0, right - left), Math.max(0, bottom - top)];
   }
 
-  // The core for a frame's held calls: where its turned pictures may reach as they turn about
-  // their pivots, with MOVING_SLACK, in whole pixels; null when nothing turns, or it reaches too
-  // much of the screen.
-  function movingCore(calls) {
+  // The core for a frame's held calls and its rectangles: where its turned pictures may reach as
+  // they turn about their pivots, with MOVING_SLACK, and as far round each pivot as the frame's
+  // rectangles reach: what changes around a turning picture goes round with it (the spin's
+  // highlight moves round the ring), and the small canvas takes it all in at once. In whole
+  // pixels; null when nothing turns, or it reaches too much of the screen.
+  function movingCore(calls, rects) {
     let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
     for (const [name, a] of calls) {
       const [id, sx, sy, sw, sh, x, y, w, h, , rotation, px, py] = a;
@@ -728,14 +732,18 @@
       const [ix, iy, iw, ih] = pictureInk(id);
       const kx = w / sw, ky = h / sh;
       const x0 = x + (ix - sx) * kx, y0 = y + (iy - sy) * ky, x1 = x0 + iw * kx, y1 = y0 + ih * ky;
-      const reach = Math.hypot(Math.max(Math.abs(x0 - px), Math.abs(x1 - px)), Math.max(Math.abs(y0 - py), Math.abs(y1 - py)));
+      const far = (xa, ya, xb, yb) => Math.hypot(Math.max(Math.abs(xa - px), Math.abs(xb - px)), Math.max(Math.abs(ya - py), Math.abs(yb - py)));
+      let reach = far(x0, y0, x1, y1) + MOVING_SLACK;
+      for (let i = 0; i + 3 < rects.length; i += 4) {
+        reach = Math.max(reach, far(rects[i], rects[i + 1], rects[i] + rects[i + 2], rects[i + 1] + rects[i + 3]));
+      }
       left = Math.min(left, px - reach);
       top = Math.min(top, py - reach);
       right = Math.max(right, px + reach);
       bottom = Math.max(bottom, py + reach);
     }
     if (!(right > left) || !stillCtx || !oneToOne() || !cssStep()) return null;
-    const core = grown([Math.floor(left), Math.floor(top), Math.ceil(right) - Math.floor(left), Math.ceil(bottom) - Math.floor(top)], MOVING_SLACK);
+    const core = grown([left, top, right - left, bottom - top], 0);
     return fewEnough(core) ? core : null;
   }
 
@@ -832,8 +840,8 @@
   });
   if (stillSurface) stillSurface.addEventListener("contextlost", () => stopMoving(true));
 
-  function startDrawing(c, dx = 0, dy = 0) {
-    c.setTransform(1, 0, 0, 1, -dx, -dy);
+  function startDrawing(c) {
+    c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
     c.imageSmoothingEnabled = true;
     c.imageSmoothingQuality = "high";

@@ -362,19 +362,27 @@ function againWhole(page, fresh) {
   }, fresh);
 }
 
+// The game of 12 players, its bottle tapped once `before` (called when the game is drawn) ran.
+async function spin(page, before = async () => {}) {
+  await page.addInitScript(() => {
+    localStorage.setItem("vortello/ver", "f5");
+    localStorage.setItem("vortello/People", "sYYYYYYYYYYYY");
+  });
+  await page.goto(server.url + "?scene=Game&start-ad=off&ad-interval=0");
+  await loaded(page);
+  await before();
+  await tap(page, await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area")));
+}
+
 describe("drawing only what changed", () => {
   test("a spin drawn where it moves leaves the pixels of the frame drawn whole", async () => {
     const { context, page } = await open(PHONE);
     try {
-      await page.addInitScript(() => {
-        localStorage.setItem("vortello/ver", "f5");
-        localStorage.setItem("vortello/People", "sYYYYYYYYYYYY");
+      let whole, all;
+      await spin(page, async () => {
+        whole = await page.evaluate(() => window.vortelloFramesDrawnWhole());
+        all = await page.evaluate(() => window.vortelloFramesDrawn());
       });
-      await page.goto(server.url + "?scene=Game&start-ad=off&ad-interval=0");
-      await loaded(page);
-      const whole = await page.evaluate(() => window.vortelloFramesDrawnWhole());
-      const all = await page.evaluate(() => window.vortelloFramesDrawn());
-      await tap(page, await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area")));
       // Mid-spin and at its end, the bottle turned and the highlight moved on many times.
       for (let i = 0; i < 6; i++) {
         await page.waitForTimeout(700);
@@ -392,10 +400,9 @@ describe("drawing only what changed", () => {
 
   // The page as the browser shows it, then once the same frame is drawn again whole on the game's
   // canvas alone: the number of pixels of the two screenshots that differ, and the first of them.
-  // The game waits from the first frame on which `pauseWhen`, in the
-  // page, paused it.
-  async function shownAgainWhole(page, pauseWhen) {
-    await page.waitForFunction(pauseWhen);
+  // The game waits from the first frame on which `pauseWhen(arg)`, in the page, paused it.
+  async function shownAgainWhole(page, pauseWhen, arg) {
+    await page.waitForFunction(pauseWhen, arg);
     try {
       const moving = await page.evaluate(() => window.vortelloMoving());
       const before = await page.screenshot();
@@ -440,28 +447,17 @@ describe("drawing only what changed", () => {
     test(`a spin on a small canvas of its own shows the frame drawn whole (${shape.name})`, async () => {
       const { context, page } = await open(shape);
       try {
-        await page.addInitScript(() => {
-          localStorage.setItem("vortello/ver", "f5");
-          localStorage.setItem("vortello/People", "sYYYYYYYYYYYY");
-        });
-        await page.goto(server.url + "?scene=Game&start-ad=off&ad-interval=0");
-        await loaded(page);
-        await tap(page, await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area")));
+        await spin(page);
         const scaled = shape.deviceScaleFactor > 2;
         // Twice mid-spin, the game's canvas hidden behind its still copy.
         for (let i = 0; i < 2; i++) {
           await page.waitForTimeout(600);
-          const ready = scaled
-            ? () => {
-                Module.pauseMainLoop();
-                return true;
-              }
-            : () => {
-                if (!window.vortelloMoving()?.hidden) return false;
-                Module.pauseMainLoop();
-                return true;
-              };
-          const { moving, movingAfter, count, first } = await shownAgainWhole(page, ready);
+          // A scaled page at once, else once the game's canvas hides.
+          const { moving, movingAfter, count, first } = await shownAgainWhole(page, (any) => {
+            if (!any && !window.vortelloMoving()?.hidden) return false;
+            Module.pauseMainLoop();
+            return true;
+          }, scaled);
           if (scaled) assert.equal(moving, null, "a scaled page spins on one canvas");
           else assert.ok(moving?.hidden, "the small canvas shows, over the still copy");
           assert.equal(movingAfter, null, "a frame drawn whole goes without the small canvas");
@@ -473,7 +469,7 @@ describe("drawing only what changed", () => {
           if (window.vortelloMoving() !== null) return false;
           Module.pauseMainLoop();
           return true;
-        });
+        }, null);
         assert.equal(count, 0, `pixels of the page after the spin that differ from it drawn whole, the first at ${first}`);
       } finally {
         await context.close();
@@ -654,7 +650,7 @@ describe("lists shared from the page", () => {
         els.some((e) => e.text === "This link carries 40 dares and 20 truths.") &&
         els.some((e) => e.text === "Scan this code with another phone to take your lists there."));
       const pixels = await page.evaluate(() => {
-        const canvas = document.querySelector("canvas");
+        const canvas = document.getElementById("game");
         const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
         return { width: data.width, height: data.height, data: Array.from(data.data) };
       });
