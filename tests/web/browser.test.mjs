@@ -363,7 +363,7 @@ function againWhole(page, fresh) {
 }
 
 // The game of 12 players, its bottle tapped once `before` (called when the game is drawn) ran.
-async function spin(page, before = async () => {}) {
+async function spinTwelve(page, before = async () => {}) {
   await page.addInitScript(() => {
     localStorage.setItem("vortello/ver", "f5");
     localStorage.setItem("vortello/People", "sYYYYYYYYYYYY");
@@ -379,7 +379,7 @@ describe("drawing only what changed", () => {
     const { context, page } = await open(PHONE);
     try {
       let whole, all;
-      await spin(page, async () => {
+      await spinTwelve(page, async () => {
         whole = await page.evaluate(() => window.vortelloFramesDrawnWhole());
         all = await page.evaluate(() => window.vortelloFramesDrawn());
       });
@@ -447,7 +447,7 @@ describe("drawing only what changed", () => {
     test(`a spin on a small canvas of its own shows the frame drawn whole (${shape.name})`, async () => {
       const { context, page } = await open(shape);
       try {
-        await spin(page);
+        await spinTwelve(page);
         const scaled = shape.deviceScaleFactor > 2;
         // Twice mid-spin, the game's canvas hidden behind its still copy.
         for (let i = 0; i < 2; i++) {
