@@ -831,6 +831,9 @@
     movingBox.classList.remove("on");
     stillCanvas.classList.remove("on");
     moving = null;
+    // Their pixels go until the next spin needs them.
+    movingCanvas.width = movingCanvas.height = 1;
+    if (stillSurface) stillSurface.width = stillSurface.height = 1;
   }
   // A lost context leaves the small canvas blank: the game's canvas is drawn whole again. The
   // still copy's: the game's canvas shows again, with what the small one showed.
