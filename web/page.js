@@ -325,6 +325,8 @@
     } else {
       resizeHeld = false;
       if (resized) {
+        // The game draws the new size whole.
+        stopMoving(false);
         canvas.width = width;
         canvas.height = height;
       }
@@ -602,30 +604,244 @@
     return left < x + w + 2 && left + width > x - 2 && top < y + h + 2 && top + height > y - 2;
   }
 
+  // The frame's held draw calls in the rectangle [x, y, w, h] of the screen, drawn into `c` (the
+  // game's canvas, or the small one of what moves, which starts at the same corner).
+  function drawPart(c, [x, y, w, h], withLayers, calls) {
+    ctx = c;
+    startDrawing(c);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    if (withLayers && layersImage) {
+      ctx.drawImage(layersImage, x, y, w, h, x, y, w, h);
+    } else {
+      ctx.fillStyle = CLEAR;
+      ctx.fillRect(x, y, w, h);
+    }
+    for (const call of calls) if (mayReach(call, x, y, w, h)) window.vortelloPage[call[0]](...call[1]);
+    closeClips();
+    ctx.restore();
+    ctx = screenCtx;
+  }
+
   function drawRegion() {
     const { rects, withLayers, calls } = region;
     drawingRegion = true;
-    for (let i = 0; i + 3 < rects.length; i += 4) {
-      const [x, y, w, h] = rects.slice(i, i + 4);
-      ctx.save();
-      ctx.beginPath();
-      ctx.rect(x, y, w, h);
-      ctx.clip();
-      if (withLayers && layersImage) {
-        ctx.drawImage(layersImage, x, y, w, h, x, y, w, h);
-      } else {
-        ctx.fillStyle = CLEAR;
-        ctx.fillRect(x, y, w, h);
-      }
-      for (const call of calls) if (mayReach(call, x, y, w, h)) window.vortelloPage[call[0]](...call[1]);
-      closeClips();
-      ctx.restore();
+    let core = movingCore(calls, rects);
+    if (core && moving) core = around(core, moving.core);
+    if (core && !fewEnough(core)) core = null;
+    // A frame that changed around the turned picture but left it as it was.
+    if (!core && moving) {
+      let inside = true;
+      for (let i = 0; i + 3 < rects.length; i += 4) inside &&= within(rects.slice(i, i + 4), moving.core);
+      if (inside) core = moving.core;
     }
+    if (moving && !(core && within(core, moving.core))) stopMoving(true);
+    let screenDrawn = false;
+    if (!moving && core) {
+      startMoving(core);
+      screenDrawn = true;
+    }
+    for (let i = 0; i + 3 < rects.length; i += 4) {
+      const rect = rects.slice(i, i + 4);
+      if (moving) {
+        const part = overlap(rect, moving.area);
+        if (part) drawPart(movingCtx, part, withLayers, calls);
+        if (within(rect, moving.core)) continue;
+      }
+      drawPart(screenCtx, rect, withLayers, calls);
+      screenDrawn = true;
+    }
+    if (moving) followStill(screenDrawn);
     drawingRegion = false;
     region = null;
   }
   // A canvas whose context was lost and given back is blank.
   canvas.addEventListener("contextrestored", () => (drawnSize = ""));
+
+  // --- What moves, on a canvas of its own
+  // In every frame that changes anything on the page, the browser copies each canvas it shows
+  // for the screen, however little was drawn: for the game's canvas on a slow phone that alone is
+  // a quarter of a frame. While a picture turns (the spinning bottle), the rectangles around it
+  // are drawn instead into a small canvas over the game's, which takes in the part of the screen
+  // the picture can reach and what changes around it (the highlight going round the ring). The
+  // game's canvas then stays as it is and hides behind a still copy of itself, which the browser
+  // copies only when it is drawn. The small canvas shows the frame as the game's canvas would
+  // there: it starts as a copy of it, and each rectangle that reaches it is drawn into it whole,
+  // with what lies under and over the picture; around the core (where the rectangles go to the
+  // small canvas alone) both hold the same pixels. It goes when nothing turns any more, when a
+  // frame is drawn whole and when the canvas changes size; what it showed is copied back first
+  // where still needed.
+  const movingBox = document.getElementById("moving");
+  const movingCanvas = movingBox.querySelector("canvas");
+  const movingCtx = movingCanvas.getContext("2d", { alpha: false });
+  // Pixels past a turned picture's reach that the rectangles around it may take: the backend
+  // bounds it by bands of 32 rows, which may end below it, and by its edges' smoothing.
+  const MOVING_SLACK = 40;
+  // Pixels between the core and the edge of what the small canvas shows, and between that and
+  // its own edge: a few pixels where both canvases hold the same.
+  const MOVING_RIM = 4;
+  // No small canvas for a turn that reaches more than this part of the screen.
+  const MOVING_MOST = 0.6;
+  // Game frames that drew nothing before the small canvas goes.
+  const MOVING_IDLE_RUNS = 3;
+  // The still copy of the game's canvas, where the browser has one: a canvas drawn through an
+  // offscreen one, which reaches the screen a frame or two after it is drawn. The game's canvas
+  // shows whenever the copy may still be on its way, and hides only STILL_FRAMES frames drawn
+  // after the copy was last made.
+  const stillCanvas = document.getElementById("still");
+  const stillSurface = typeof stillCanvas.transferControlToOffscreen === "function" ? stillCanvas.transferControlToOffscreen() : null;
+  const stillCtx = stillSurface ? stillSurface.getContext("2d", { alpha: false }) : null;
+  const STILL_FRAMES = 3;
+  // { core, shown, area, size }: rectangles [x, y, w, h] in canvas pixels, the part shown and
+  // the small canvas's own; the canvas size they are for. Null while it is hidden.
+  let moving = null;
+
+  const around = (a, b) => {
+    const left = Math.min(a[0], b[0]), top = Math.min(a[1], b[1]);
+    return [left, top, Math.max(a[0] + a[2], b[0] + b[2]) - left, Math.max(a[1] + a[3], b[1] + b[3]) - top];
+  };
+  const fewEnough = (r) => r[2] > 0 && r[3] > 0 && r[2] * r[3] <= MOVING_MOST * canvas.width * canvas.height;
+  const within = (a, b) => a[0] >= b[0] && a[1] >= b[1] && a[0] + a[2] <= b[0] + b[2] && a[1] + a[3] <= b[1] + b[3];
+  function overlap(a, b) {
+    const left = Math.max(a[0], b[0]), top = Math.max(a[1], b[1]);
+    const right = Math.min(a[0] + a[2], b[0] + b[2]), bottom = Math.min(a[1] + a[3], b[1] + b[3]);
+    return right > left && bottom > top ? [left, top, right - left, bottom - top] : null;
+  }
+  // [x, y, w, h] grown by `by` on every side and cut to the canvas, its edges on multiples of
+  // `align` pixels.
+  function grown([x, y, w, h], by, align = 1) {
+    const left = Math.max(0, Math.floor((x - by) / align) * align);
+    const top = Math.max(0, Math.floor((y - by) / align) * align);
+    const right = Math.min(canvas.width, Math.ceil((x + w + by) / align) * align);
+    const bottom = Math.min(canvas.height, Math.ceil((y + h + by) / align) * align);
+    return [left, top, Math.max(0, right - left), Math.max(0, bottom - top)];
+  }
+
+  // The core for a frame's held calls and its rectangles: where its turned pictures may reach as
+  // they turn about their pivots, with MOVING_SLACK, and as far round each pivot as the frame's
+  // rectangles reach: what changes around a turning picture goes round with it (the spin's
+  // highlight moves round the ring), and the small canvas takes it all in at once. In whole
+  // pixels; null when nothing turns, or it reaches too much of the screen.
+  function movingCore(calls, rects) {
+    let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
+    for (const [name, a] of calls) {
+      const [id, sx, sy, sw, sh, x, y, w, h, , rotation, px, py] = a;
+      if (name !== "image" || !rotation || !(sw > 0 && sh > 0)) continue;
+      const [ix, iy, iw, ih] = pictureInk(id);
+      const kx = w / sw, ky = h / sh;
+      const x0 = x + (ix - sx) * kx, y0 = y + (iy - sy) * ky, x1 = x0 + iw * kx, y1 = y0 + ih * ky;
+      const far = (xa, ya, xb, yb) => Math.hypot(Math.max(Math.abs(xa - px), Math.abs(xb - px)), Math.max(Math.abs(ya - py), Math.abs(yb - py)));
+      let reach = far(x0, y0, x1, y1) + MOVING_SLACK;
+      for (let i = 0; i + 3 < rects.length; i += 4) {
+        reach = Math.max(reach, far(rects[i], rects[i + 1], rects[i] + rects[i + 2], rects[i + 1] + rects[i + 3]));
+      }
+      left = Math.min(left, px - reach);
+      top = Math.min(top, py - reach);
+      right = Math.max(right, px + reach);
+      bottom = Math.max(bottom, py + reach);
+    }
+    if (!(right > left) || !stillCtx || !oneToOne() || !cssStep()) return null;
+    const core = grown([left, top, right - left, bottom - top], 0);
+    return fewEnough(core) ? core : null;
+  }
+
+  // Whether the canvas's pixels are the screen's: a page the browser scales (a 3x phone drawn at
+  // 2x) blends each canvas's pixels up to its edges on its own, and a small canvas over a big one
+  // would show its edge there a few levels off.
+  function oneToOne() {
+    const box = canvas.getBoundingClientRect();
+    const density = window.devicePixelRatio || 1;
+    return Math.abs(box.width * density - canvas.width) < 0.01 && Math.abs(box.height * density - canvas.height) < 0.01;
+  }
+
+  // The fewest canvas pixels that make whole CSS pixels, up to 16 (2 at density 2); 0 for none.
+  // The small canvas and what of it shows start and end on them: the browser lays a canvas out
+  // in whole CSS pixels, and one half a pixel off would show its pixels scaled.
+  function cssStep() {
+    const density = window.devicePixelRatio || 1;
+    for (let n = 1; n <= 16; n++) if (Math.abs(n / density - Math.round(n / density)) < 1e-6) return n;
+    return 0;
+  }
+
+  // Shows the small canvas for `core`, holding what the game's canvas shows there. It starts at
+  // the screen's top left corner, whatever part of it shows: drawn in the same place, a turned
+  // picture gets exactly the pixels it gets on the game's canvas (moved by whole pixels, the
+  // browser's turn blends a few of them a shade otherwise).
+  function startMoving(core) {
+    const step = cssStep();
+    const shown = grown(core, MOVING_RIM, step);
+    const [, , right, bottom] = grown([0, 0, shown[0] + shown[2], shown[1] + shown[3]], MOVING_RIM, step);
+    const area = [0, 0, right, bottom];
+    if (movingCanvas.width !== area[2] || movingCanvas.height !== area[3]) {
+      movingCanvas.width = area[2];
+      movingCanvas.height = area[3];
+    }
+    movingCtx.setTransform(1, 0, 0, 1, 0, 0);
+    movingCtx.globalAlpha = 1;
+    movingCtx.drawImage(canvas, area[0], area[1], area[2], area[3], 0, 0, area[2], area[3]);
+    // In CSS pixels, as the game's canvas is laid out.
+    const box = canvas.getBoundingClientRect();
+    const kx = box.width / canvas.width, ky = box.height / canvas.height;
+    const place = (element, [x, y, w, h], dx, dy) => {
+      element.style.left = (x - dx) * kx + "px";
+      element.style.top = (y - dy) * ky + "px";
+      element.style.width = w * kx + "px";
+      element.style.height = h * ky + "px";
+    };
+    place(movingBox, shown, 0, 0);
+    place(movingCanvas, area, shown[0], shown[1]);
+    movingBox.classList.add("on");
+    stillCanvas.classList.add("on");
+    moving = { core, shown, area, size: canvas.width + "x" + canvas.height, stillAge: 0 };
+  }
+
+  // After a frame drawn in parts while the small canvas shows: the still copy made anew when
+  // the game's canvas changed (which then shows until the copy surely arrived), and the game's
+  // canvas hidden once it has.
+  function followStill(screenDrawn) {
+    if (screenDrawn) {
+      if (stillSurface.width !== canvas.width || stillSurface.height !== canvas.height) {
+        stillSurface.width = canvas.width;
+        stillSurface.height = canvas.height;
+      }
+      stillCtx.setTransform(1, 0, 0, 1, 0, 0);
+      stillCtx.globalAlpha = 1;
+      stillCtx.drawImage(canvas, 0, 0);
+      canvas.classList.remove("behind");
+      moving.stillAge = 0;
+    } else if (++moving.stillAge === STILL_FRAMES) {
+      canvas.classList.add("behind");
+    }
+  }
+
+  // Hides the small canvas; with `keep`, what it showed is copied into the game's canvas first.
+  function stopMoving(keep) {
+    if (!moving) return;
+    const { core, area, size } = moving;
+    if (keep && size === canvas.width + "x" + canvas.height) {
+      screenCtx.save();
+      screenCtx.setTransform(1, 0, 0, 1, 0, 0);
+      screenCtx.globalAlpha = 1;
+      screenCtx.drawImage(movingCanvas, core[0] - area[0], core[1] - area[1], core[2], core[3], core[0], core[1], core[2], core[3]);
+      screenCtx.restore();
+    }
+    canvas.classList.remove("behind");
+    movingBox.classList.remove("on");
+    stillCanvas.classList.remove("on");
+    moving = null;
+    // Their pixels go until the next spin needs them.
+    movingCanvas.width = movingCanvas.height = 1;
+    if (stillSurface) stillSurface.width = stillSurface.height = 1;
+  }
+  // A lost context leaves the small canvas blank: the game's canvas is drawn whole again. The
+  // still copy's: the game's canvas shows again, with what the small one showed.
+  movingCanvas.addEventListener("contextlost", () => {
+    stopMoving(false);
+    drawnSize = "";
+  });
+  if (stillSurface) stillSurface.addEventListener("contextlost", () => stopMoving(true));
 
   function startDrawing(c) {
     c.setTransform(1, 0, 0, 1, 0, 0);
@@ -974,13 +1190,14 @@
     // `withLayers`). One rectangle at a time: a clip of several would smooth the edges of its
     // parts, and everything drawn through it would come out a shade off.
     beginRegion(rects, withLayers) {
+      // Each rectangle starts its own drawing: a canvas touched at all is sent to the screen anew.
       ctx = screenCtx;
-      startDrawing(ctx);
       region = { rects: Array.from(rects), withLayers, calls: [] };
       drawnFrames++;
     },
     // With `withLayers` the frame starts as the picture of its unchanged layers.
     beginFrame(withLayers) {
+      stopMoving(false);
       ctx = screenCtx;
       startDrawing(ctx);
       if (withLayers && layersImage) {
@@ -1289,6 +1506,10 @@
   window.vortelloFramesDrawn = () => drawnFrames;
   window.vortelloFramesDrawnWhole = () => wholeFrames;
   window.vortelloTextRuns = () => runs.size;
+  // The small canvas of what moves, or null: the part of the game's canvas it shows and the
+  // part it holds, [x, y, w, h] each, and whether the game's canvas is hidden over its still copy.
+  // : whether the game's canvas is hidden over its still copy.
+  window.vortelloMoving = () => (moving ? { shown: moving.shown.slice(), area: moving.area.slice(), hidden: canvas.classList.contains("behind") } : null);
   // The frame the canvas shows drawn again at once, whole; with `fresh`, its text drawn anew too.
   window.vortelloRedrawWhole = (fresh) => {
     if (fresh) {
@@ -1319,6 +1540,7 @@
       drawnBefore = drawnFrames;
       stillRuns = 0;
     }
+    if (moving && stillRuns >= MOVING_IDLE_RUNS) stopMoving(true);
     const still =
       stillRuns >= STILL_RUNS && events.length === 0 && pointerId === null && !resizeHeld && !document.hidden;
     if (still !== paced && Module._vortello_pace) {

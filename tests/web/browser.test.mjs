@@ -323,13 +323,26 @@ describe("a still screen", () => {
   });
 });
 
-// What the canvas shows, then what it shows once the same frame is drawn again whole (with
-// `fresh`, its lines of text drawn anew too): the number of pixels that differ, and the first of
-// them. The game waits meanwhile, so that it is the same frame.
+// What the canvas shows (with the small canvas of what moves over it, where that shows), then what
+// it shows once the same frame is drawn again whole (with `fresh`, its lines of text drawn anew
+// too): the number of pixels that differ, and the first of them. The game waits meanwhile, so
+// that it is the same frame.
 function againWhole(page, fresh) {
   return page.evaluate((f) => {
     const canvas = document.getElementById("game");
-    const pixels = () => canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const pixels = () => {
+      const both = document.createElement("canvas");
+      both.width = canvas.width;
+      both.height = canvas.height;
+      const c = both.getContext("2d");
+      c.drawImage(canvas, 0, 0);
+      const moving = window.vortelloMoving();
+      if (moving) {
+        const [x, y, w, h] = moving.shown;
+        c.drawImage(document.querySelector("#moving canvas"), x - moving.area[0], y - moving.area[1], w, h, x, y, w, h);
+      }
+      return c.getImageData(0, 0, canvas.width, canvas.height).data;
+    };
     Module.pauseMainLoop();
     try {
       const before = pixels();
@@ -353,15 +366,11 @@ describe("drawing only what changed", () => {
   test("a spin drawn where it moves leaves the pixels of the frame drawn whole", async () => {
     const { context, page } = await open(PHONE);
     try {
-      await page.addInitScript(() => {
-        localStorage.setItem("vortello/ver", "f5");
-        localStorage.setItem("vortello/People", "sYYYYYYYYYYYY");
+      let whole, all;
+      await spinTwelve(page, async () => {
+        whole = await page.evaluate(() => window.vortelloFramesDrawnWhole());
+        all = await page.evaluate(() => window.vortelloFramesDrawn());
       });
-      await page.goto(server.url + "?scene=Game&start-ad=off&ad-interval=0");
-      await loaded(page);
-      const whole = await page.evaluate(() => window.vortelloFramesDrawnWhole());
-      const all = await page.evaluate(() => window.vortelloFramesDrawn());
-      await tap(page, await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area")));
       // Mid-spin and at its end, the bottle turned and the highlight moved on many times.
       for (let i = 0; i < 6; i++) {
         await page.waitForTimeout(700);
@@ -550,7 +559,7 @@ describe("lists shared from the page", () => {
         els.some((e) => e.text === "This link carries 40 dares and 20 truths.") &&
         els.some((e) => e.text === "Scan this code with another phone to take your lists there."));
       const pixels = await page.evaluate(() => {
-        const canvas = document.querySelector("canvas");
+        const canvas = document.getElementById("game");
         const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
         return { width: data.width, height: data.height, data: Array.from(data.data) };
       });
@@ -923,6 +932,101 @@ const frames = (page) => page.evaluate(() => new Promise((done) => {
   const next = () => (--n ? requestAnimationFrame(next) : done());
   requestAnimationFrame(next);
 }));
+
+// The game of 12 players, its bottle tapped once `before` (called when the game is drawn) ran.
+async function spinTwelve(page, before = async () => {}) {
+  await page.addInitScript(() => {
+    localStorage.setItem("vortello/ver", "f5");
+    localStorage.setItem("vortello/People", "sYYYYYYYYYYYY");
+  });
+  await page.goto(server.url + "?scene=Game&start-ad=off&ad-interval=0");
+  await loaded(page);
+  await before();
+  await tap(page, await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area")));
+}
+
+// After the tests that run side by side: four pages spinning at once would leave the others' waits
+// short of time.
+describe("the spin on a small canvas of its own", () => {
+  // The page as the browser shows it, then once the same frame is drawn again whole on the game's
+  // canvas alone: the number of pixels of the two screenshots that differ, and the first of them.
+  // The game waits from the first frame on which `pauseWhen(arg)`, in the page, paused it.
+  async function shownAgainWhole(page, pauseWhen, arg) {
+    await page.waitForFunction(pauseWhen, arg);
+    try {
+      const moving = await page.evaluate(() => window.vortelloMoving());
+      const before = await page.screenshot();
+      await page.evaluate(() => window.vortelloRedrawWhole(true));
+      const after = await page.screenshot();
+      const movingAfter = await page.evaluate(() => window.vortelloMoving());
+      const differ = await page.evaluate(
+        async ([a, b]) => {
+          const pixels = async (base64) => {
+            const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+            const picture = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+            const c = new OffscreenCanvas(picture.width, picture.height).getContext("2d");
+            c.drawImage(picture, 0, 0);
+            return c.getImageData(0, 0, picture.width, picture.height);
+          };
+          const [one, two] = [await pixels(a), await pixels(b)];
+          let count = 0;
+          let first = null;
+          for (let i = 0; i < one.data.length; i += 4) {
+            if (one.data[i] === two.data[i] && one.data[i + 1] === two.data[i + 1] && one.data[i + 2] === two.data[i + 2]) continue;
+            count++;
+            first ??= `(${(i / 4) % one.width}, ${Math.floor(i / 4 / one.width)}): ${one.data.slice(i, i + 3)} against ${two.data.slice(i, i + 3)}`;
+          }
+          return { count, first };
+        },
+        [before.toString("base64"), after.toString("base64")]
+      );
+      return { moving, movingAfter, ...differ };
+    } finally {
+      await page.evaluate(() => Module.resumeMainLoop());
+    }
+  }
+
+  // Upright at density 2 and sideways. A 3x phone drawn at 2x, whose page the browser scales, keeps
+  // one canvas: scaled on their own, two canvases would meet a few levels off.
+  const SPINNING = [
+    PHONE,
+    { name: "412x915@3", viewport: { width: 412, height: 915 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { name: "915x412", viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  ];
+  for (const shape of SPINNING) {
+    test(`a spin on a small canvas of its own shows the frame drawn whole (${shape.name})`, async () => {
+      const { context, page } = await open(shape);
+      try {
+        await spinTwelve(page);
+        const scaled = shape.deviceScaleFactor > 2;
+        // Twice mid-spin, the game's canvas hidden behind its still copy.
+        for (let i = 0; i < 2; i++) {
+          await page.waitForTimeout(600);
+          // A scaled page at once, else once the game's canvas hides.
+          const { moving, movingAfter, count, first } = await shownAgainWhole(page, (any) => {
+            if (!any && !window.vortelloMoving()?.hidden) return false;
+            Module.pauseMainLoop();
+            return true;
+          }, scaled);
+          if (scaled) assert.equal(moving, null, "a scaled page spins on one canvas");
+          else assert.ok(moving?.hidden, "the small canvas shows, over the still copy");
+          assert.equal(movingAfter, null, "a frame drawn whole goes without the small canvas");
+          assert.equal(count, 0, `pixels of the page that differ from the frame drawn whole, the first at ${first}`);
+        }
+        // Its end: the small canvas gone, what it showed kept.
+        await waitFor(page, "the Dare button", button("Dare"), 20000);
+        const { count, first } = await shownAgainWhole(page, () => {
+          if (window.vortelloMoving() !== null) return false;
+          Module.pauseMainLoop();
+          return true;
+        }, null);
+        assert.equal(count, 0, `pixels of the page after the spin that differ from it drawn whole, the first at ${first}`);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
 
 describe("a phone held upright", { concurrency: true }, () => {
   for (const shape of PHONES) {
