@@ -1508,7 +1508,6 @@
   window.vortelloTextRuns = () => runs.size;
   // The small canvas of what moves, or null: the part of the game's canvas it shows and the
   // part it holds, [x, y, w, h] each, and whether the game's canvas is hidden over its still copy.
-  // : whether the game's canvas is hidden over its still copy.
   window.vortelloMoving = () => (moving ? { shown: moving.shown.slice(), area: moving.area.slice(), hidden: canvas.classList.contains("behind") } : null);
   // The frame the canvas shows drawn again at once, whole; with `fresh`, its text drawn anew too.
   window.vortelloRedrawWhole = (fresh) => {

@@ -27,6 +27,11 @@ constexpr float DESIGN_WIDTH = 16.0f;
 constexpr float DESIGN_HEIGHT = 9.0f;
 constexpr float CAMERA_SIZE = 5.0f;
 
+// The splash's pictures, and the logo's width as a share of the screen's.
+constexpr const char* SPLASH_BACKGROUND = "Backgrounds/splash";
+constexpr const char* SPLASH_LOGO = "GUI/Textures/splash";
+constexpr float SPLASH_LOGO_WIDTH = 0.7f;
+
 // The scene's camera, with its background and those of the scenes it leads to, which the backend
 // reads ahead while the screen is still.
 void AddCamera(engine::SceneContent& scene, const char* background, std::vector<std::string> coming) {
@@ -46,12 +51,6 @@ engine::Object& AddScreenObject(engine::SceneContent& scene, const char* name) {
   return object;
 }
 
-}  // namespace
-
-namespace {
-constexpr const char* SPLASH_BACKGROUND = "Backgrounds/splash";
-constexpr const char* SPLASH_LOGO = "GUI/Textures/splash";
-constexpr float SPLASH_LOGO_WIDTH = 0.7f;
 }  // namespace
 
 void RegisterScenes(const SceneOptions& options) {
