@@ -605,10 +605,12 @@
   }
 
   // The frame's held draw calls in the rectangle [x, y, w, h] of the screen, drawn into `c` (the
-  // game's canvas, or the small one of what moves, which starts at the same corner).
-  function drawPart(c, [x, y, w, h], withLayers, calls) {
+  // game's canvas, or the small one of what moves, which starts at the same corner); into a
+  // canvas whose corner is at (left, top) of the screen, whole pixels, with `left` and `top`.
+  function drawPart(c, [x, y, w, h], withLayers, calls, left = 0, top = 0) {
     ctx = c;
     startDrawing(c);
+    c.translate(-left, -top);
     ctx.save();
     ctx.beginPath();
     ctx.rect(x, y, w, h);
@@ -793,13 +795,14 @@
     place(movingBox, shown, 0, 0);
     place(movingCanvas, area, shown[0], shown[1]);
     movingBox.classList.add("on");
-    stillCanvas.classList.add("on");
-    moving = { core, shown, area, size: canvas.width + "x" + canvas.height, stillAge: 0 };
+    moving = { core, shown, area, size: canvas.width + "x" + canvas.height };
   }
 
-  // After a frame drawn in parts while the small canvas shows: the still copy made anew when
-  // the game's canvas changed (which then shows until the copy surely arrived), and the game's
-  // canvas hidden once it has.
+  // Frames drawn since the still copy was last made; -1 while it is not shown.
+  let stillAge = -1;
+  // After a frame drawn while what moves is drawn elsewhere (the small canvas, the turned
+  // layer): the still copy made anew when the game's canvas changed (which then shows until the
+  // copy surely arrived), and the game's canvas hidden once it has.
   function followStill(screenDrawn) {
     if (screenDrawn) {
       if (stillSurface.width !== canvas.width || stillSurface.height !== canvas.height) {
@@ -810,10 +813,20 @@
       stillCtx.globalAlpha = 1;
       stillCtx.drawImage(canvas, 0, 0);
       canvas.classList.remove("behind");
-      moving.stillAge = 0;
-    } else if (++moving.stillAge === STILL_FRAMES) {
+      stillCanvas.classList.add("on");
+      stillAge = 0;
+    } else if (stillAge >= 0 && ++stillAge === STILL_FRAMES) {
       canvas.classList.add("behind");
     }
+  }
+
+  // The game's canvas shown again over nothing; the copy's pixels go until they are needed.
+  function dropStill() {
+    if (stillAge < 0) return;
+    canvas.classList.remove("behind");
+    stillCanvas.classList.remove("on");
+    stillAge = -1;
+    stillSurface.width = stillSurface.height = 1;
   }
 
   // Hides the small canvas; with `keep`, what it showed is copied into the game's canvas first.
@@ -827,13 +840,11 @@
       screenCtx.drawImage(movingCanvas, core[0] - area[0], core[1] - area[1], core[2], core[3], core[0], core[1], core[2], core[3]);
       screenCtx.restore();
     }
-    canvas.classList.remove("behind");
     movingBox.classList.remove("on");
-    stillCanvas.classList.remove("on");
+    dropStill();
     moving = null;
-    // Their pixels go until the next spin needs them.
+    // Its pixels go until the next spin needs them.
     movingCanvas.width = movingCanvas.height = 1;
-    if (stillSurface) stillSurface.width = stillSurface.height = 1;
   }
   // A lost context leaves the small canvas blank: the game's canvas is drawn whole again. The
   // still copy's: the game's canvas shows again, with what the small one showed.
@@ -841,7 +852,179 @@
     stopMoving(false);
     drawnSize = "";
   });
-  if (stillSurface) stillSurface.addEventListener("contextlost", () => stopMoving(true));
+  if (stillSurface) {
+    stillSurface.addEventListener("contextlost", () => {
+      stopMoving(true);
+      dropStill();
+    });
+  }
+
+  // --- A turning picture on a layer of its own
+  // While a picture turns with nothing over it (the spinning bottle), the backend leaves it out
+  // of the canvas and the page shows it on a canvas of its own that the browser turns as it puts
+  // the page together: no pixel of the game's canvas is drawn as it turns, and on a phone the
+  // turn is the graphics processor's. It holds the part of the picture's scaled copy that shows,
+  // the pixels the game's canvas turns, placed by the same turn.
+  const liftedCanvas = document.getElementById("lifted");
+  const liftedCtx = liftedCanvas.getContext("2d");
+  // What it holds, and its CSS pixels per canvas pixel (the canvas's, as laid out).
+  let liftedKey = null;
+  let liftedScale = 0;
+  let lifting = false;
+  // Whether the page shows the canvas's pixels as they are, so that a patch over it matches.
+  let liftedExact = false;
+  // The browser test turns the layer off to see the small canvas of what moves.
+  let liftAllowed = true;
+  // Where the game's canvas would draw it, in canvas pixels (for the browser test).
+  let liftedDraw = null;
+  liftedCanvas.addEventListener("contextrestored", () => (liftedKey = null));
+
+  function lift(id, sx, sy, sw, sh, x, y, w, h, rotation, px, py) {
+    if (!liftAllowed) return false;
+    const picture = images[id];
+    if (!picture || !picture.image) return false;
+    // As image() draws it turned: from the copy at its drawn size, the part that shows.
+    const left = Math.round(x), top = Math.round(y);
+    const width = Math.round(x + w) - left, height = Math.round(y + h) - top;
+    if (!(width > 0 && height > 0 && (width !== sw || height !== sh))) return false;
+    const copy = scaledCopy(id, picture, sx, sy, sw, sh, width, height);
+    if (!copy) return false;
+    const [cx, cy, cw, ch] = shownPart(id, sx, sy, sw, sh, width, height);
+    if (!(cw > 0 && ch > 0)) return false;
+    const key = [id, sx, sy, sw, sh, width, height].join("/");
+    if (key !== liftedKey || !liftedCanvas.classList.contains("on")) {
+      const box = canvas.getBoundingClientRect();
+      liftedScale = box.width / canvas.width;
+      liftedExact = oneToOne() && cssStep() > 0;
+      liftedCanvas.width = cw;
+      liftedCanvas.height = ch;
+      liftedCtx.drawImage(copy, cx, cy, cw, ch, 0, 0, cw, ch);
+      liftedCanvas.style.width = cw * liftedScale + "px";
+      liftedCanvas.style.height = ch * liftedScale + "px";
+      liftedKey = key;
+    }
+    // The game's canvas turns the copy's part at (dx, dy), scaled by (kx, ky), about the pivot;
+    // in CSS pixels here.
+    const kx = w / width, ky = h / height;
+    const dx = x + cx * kx, dy = y + cy * ky;
+    const turn = (rotation * Math.PI) / 180;
+    const cos = Math.cos(turn), sin = Math.sin(turn);
+    const k = liftedScale;
+    const e = k * (cos * (dx - px) - sin * (dy - py) + px);
+    const f = k * (sin * (dx - px) + cos * (dy - py) + py);
+    liftedCanvas.style.transform = `matrix(${cos * kx}, ${sin * kx}, ${-sin * ky}, ${cos * ky}, ${e}, ${f})`;
+    liftedDraw = { turn: [rotation, px, py], dest: [dx, dy, cw * kx, ch * ky] };
+    liftedCanvas.classList.add("on");
+    lifting = true;
+    // Until the game's canvas is drawn again, this frame leaves it as it was.
+    if (stillCtx && !moving) {
+      followStill(false);
+      agePatches();
+    }
+    // A frame in which only the turn moved is a drawn one: the page keeps the display's rate.
+    drawnFrames++;
+    return true;
+  }
+
+  // While the game's canvas hides behind its still copy, what a frame changes on it shows at once
+  // on a patch over it, a small canvas holding that frame's rectangles (transparent elsewhere),
+  // and is drawn into the still copy too; the patch hides once the copy surely shows it. Patches
+  // stay on the page while the picture turns and move by the compositor's transform alone:
+  // adding, sizing or placing elements would cost the page a layout in every such frame.
+  const PATCHES_MOST = 3;
+  // Canvas pixels on each side of a patch: what a highlight's change takes, two neighbours.
+  const PATCH_SIDE = 384;
+  // { canvas, age } each; age -1 while hidden.
+  const patches = [];
+  const stage = document.getElementById("stage");
+
+  // Where a patch is drawn, once, before it is copied to the patch, the game's canvas and the
+  // still copy.
+  let patchSurface = null;
+  const turns = ([name, args]) => (name === "image" ? args[10] : name === "fill" ? args[8] : name === "text" ? args[9] : 0);
+
+  // Draws a frame's region on the game's canvas and the still copy, and shows it on a patch;
+  // false when it cannot (the region is then drawn as usual, and the game's canvas shows).
+  // Moved by whole pixels, only what is not turned draws the same pixels.
+  function patch({ rects, withLayers, calls }) {
+    if (!canvas.classList.contains("behind") || !liftedExact || typeof OffscreenCanvas !== "function") return false;
+    if (calls.some(turns)) return false;
+    let box = null;
+    for (let i = 0; i + 3 < rects.length; i += 4) box = box ? around(box, rects.slice(i, i + 4)) : rects.slice(i, i + 4);
+    if (!box) return false;
+    box = grown(box, 0, cssStep());
+    if (box[2] > PATCH_SIDE || box[3] > PATCH_SIDE) return false;
+    // A patch under another that shows would be covered by older pixels.
+    if (patches.some((p) => p.age >= 0 && overlap(p.box, box))) return false;
+    let free = patches.find((p) => p.age < 0);
+    if (!free) {
+      if (patches.length >= PATCHES_MOST) return false;
+      const made = document.createElement("canvas");
+      made.className = "patch";
+      made.width = made.height = PATCH_SIDE;
+      made.style.width = made.style.height = PATCH_SIDE * liftedScale + "px";
+      stage.insertBefore(made, liftedCanvas);
+      free = { canvas: made, age: -1, box };
+      patches.push(free);
+    }
+    patchSurface ??= new OffscreenCanvas(PATCH_SIDE, PATCH_SIDE);
+    drawingRegion = true;
+    for (let i = 0; i + 3 < rects.length; i += 4) drawPart(patchSurface.getContext("2d"), rects.slice(i, i + 4), withLayers, calls, box[0], box[1]);
+    drawingRegion = false;
+    const drawn = patchSurface.transferToImageBitmap();
+    for (const c of [screenCtx, stillCtx]) {
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.globalAlpha = 1;
+      for (let i = 0; i + 3 < rects.length; i += 4) {
+        const [x, y, w, h] = rects.slice(i, i + 4);
+        c.drawImage(drawn, x - box[0], y - box[1], w, h, x, y, w, h);
+      }
+    }
+    const c = free.canvas.getContext("2d");
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.clearRect(0, 0, PATCH_SIDE, PATCH_SIDE);
+    c.drawImage(drawn, 0, 0);
+    drawn.close();
+    free.canvas.style.transform = `translate(${box[0] * liftedScale}px, ${box[1] * liftedScale}px)`;
+    free.canvas.classList.add("on");
+    free.age = 0;
+    free.box = box;
+    return true;
+  }
+
+  function agePatches() {
+    for (const p of patches) {
+      if (p.age >= 0 && ++p.age >= STILL_FRAMES) {
+        p.canvas.classList.remove("on");
+        p.age = -1;
+      }
+    }
+  }
+
+  // Off the page, until the next turn.
+  function dropPatches() {
+    for (const p of patches) p.canvas.remove();
+    patches.length = 0;
+    patchSurface = null;
+  }
+
+  // Hides the patches that show: the game's canvas shows what they held.
+  function hidePatches() {
+    for (const p of patches) {
+      if (p.age < 0) continue;
+      p.canvas.classList.remove("on");
+      p.age = -1;
+    }
+  }
+
+  function dropLift() {
+    dropPatches();
+    if (!moving) dropStill();
+    lifting = false;
+    liftedCanvas.classList.remove("on");
+    liftedCanvas.width = liftedCanvas.height = 1;
+    liftedKey = null;
+  }
 
   function startDrawing(c) {
     c.setTransform(1, 0, 0, 1, 0, 0);
@@ -1179,6 +1362,8 @@
       ctx.fillStyle = CLEAR;
       ctx.fillRect(0, 0, canvas.width, canvas.height);
     },
+    lift,
+    dropLift,
     endLayers() {
       closeClips();
       ctx = screenCtx;
@@ -1212,7 +1397,16 @@
     },
     endFrame() {
       closeClips();
-      if (region) drawRegion();
+      // Under the turned layer, what changed shows on a patch, or the game's canvas shows and
+      // its still copy follows.
+      const under = () => lifting && stillCtx && !moving;
+      if (region && under() && patch(region)) {
+        region = null;
+      } else if (region || under()) {
+        hidePatches();
+        if (region) drawRegion();
+        if (under()) followStill(true);
+      }
       evictScaled();
       evictRuns();
       if (firstFrame === null) {
@@ -1506,6 +1700,12 @@
   window.vortelloFramesDrawn = () => drawnFrames;
   window.vortelloFramesDrawnWhole = () => wholeFrames;
   window.vortelloTextRuns = () => runs.size;
+  // The turned layer, as the game's canvas would draw it: turned by `turn` (degrees clockwise,
+  // pivot x and y) into `dest` ([x, y, w, h], canvas pixels); and whether the game's canvas is
+  // hidden over its still copy. Null while it is hidden. vortelloLifting(false) keeps every
+  // picture on the canvas.
+  window.vortelloLifted = () => (lifting ? { ...liftedDraw, hidden: canvas.classList.contains("behind") } : null);
+  window.vortelloLifting = (on) => (liftAllowed = on);
   // The small canvas of what moves, or null: the part of the game's canvas it shows and the
   // part it holds, [x, y, w, h] each, and whether the game's canvas is hidden over its still copy.
   window.vortelloMoving = () => (moving ? { shown: moving.shown.slice(), area: moving.area.slice(), hidden: canvas.classList.contains("behind") } : null);

@@ -323,10 +323,10 @@ describe("a still screen", () => {
   });
 });
 
-// What the canvas shows (with the small canvas of what moves over it, where that shows), then what
-// it shows once the same frame is drawn again whole (with `fresh`, its lines of text drawn anew
-// too): the number of pixels that differ, and the first of them. The game waits meanwhile, so
-// that it is the same frame.
+// What the canvas shows (with the small canvas of what moves and the turned layer over it, where
+// they show), then what it shows once the same frame is drawn again whole (with `fresh`, its lines
+// of text drawn anew too): the number of pixels that differ, and the first of them; in the turned
+// layer's box, by more than a level. The game waits meanwhile, so that it is the same frame.
 function againWhole(page, fresh) {
   return page.evaluate((f) => {
     const canvas = document.getElementById("game");
@@ -334,15 +334,32 @@ function againWhole(page, fresh) {
       const both = document.createElement("canvas");
       both.width = canvas.width;
       both.height = canvas.height;
-      const c = both.getContext("2d");
+      const c = both.getContext("2d", { alpha: false });
       c.drawImage(canvas, 0, 0);
       const moving = window.vortelloMoving();
       if (moving) {
         const [x, y, w, h] = moving.shown;
         c.drawImage(document.querySelector("#moving canvas"), x - moving.area[0], y - moving.area[1], w, h, x, y, w, h);
       }
+      // The turned layer over them, turned as the game's canvas turns a picture: the same turn of
+      // the same pixels, but from a picture of their own, which rounds a few a level otherwise.
+      const lifted = window.vortelloLifted();
+      if (lifted) {
+        const [rotation, px, py] = lifted.turn;
+        const layer = document.getElementById("lifted");
+        c.translate(px, py);
+        c.rotate((rotation * Math.PI) / 180);
+        c.translate(-px, -py);
+        c.imageSmoothingQuality = "low";
+        c.drawImage(layer, 0, 0, layer.width, layer.height, ...lifted.dest);
+        c.setTransform(1, 0, 0, 1, 0, 0);
+        const [x, y, w, h] = lifted.dest;
+        const turned = [[x, y], [x + w, y], [x, y + h], [x + w, y + h]].map(([cx, cy]) => new DOMMatrix().translate(px, py).rotate(rotation).translate(-px, -py).transformPoint({ x: cx, y: cy }));
+        layerBox = [Math.min(...turned.map((p) => p.x)) - 1, Math.min(...turned.map((p) => p.y)) - 1, Math.max(...turned.map((p) => p.x)) + 1, Math.max(...turned.map((p) => p.y)) + 1];
+      }
       return c.getImageData(0, 0, canvas.width, canvas.height).data;
     };
+    let layerBox = null;
     Module.pauseMainLoop();
     try {
       const before = pixels();
@@ -352,6 +369,9 @@ function againWhole(page, fresh) {
       let first = null;
       for (let i = 0; i < before.length; i += 4) {
         if (before[i] === after[i] && before[i + 1] === after[i + 1] && before[i + 2] === after[i + 2]) continue;
+        const x = (i / 4) % canvas.width, y = Math.floor(i / 4 / canvas.width);
+        const level = Math.max(...[0, 1, 2].map((j) => Math.abs(before[i + j] - after[i + j])));
+        if (layerBox && level <= 1 && x >= layerBox[0] && x < layerBox[2] && y >= layerBox[1] && y < layerBox[3]) continue;
         count++;
         first ??= `(${(i / 4) % canvas.width}, ${Math.floor(i / 4 / canvas.width)}): ${before.slice(i, i + 3)} against ${after.slice(i, i + 3)}`;
       }
@@ -945,22 +965,39 @@ async function spinTwelve(page, before = async () => {}) {
   await tap(page, await waitFor(page, "the bottle", (els) => els.find((e) => e.texture === "GUI/Skin/tap_area")));
 }
 
-// After the tests that run side by side: four pages spinning at once would leave the others' waits
+// After the tests that run side by side: six pages spinning at once would leave the others' waits
 // short of time.
-describe("the spin on a small canvas of its own", () => {
+describe("the spin drawn apart from the game's canvas", () => {
   // The page as the browser shows it, then once the same frame is drawn again whole on the game's
-  // canvas alone: the number of pixels of the two screenshots that differ, and the first of them.
-  // The game waits from the first frame on which `pauseWhen(arg)`, in the page, paused it.
+  // canvas alone: the number of pixels of the two screenshots that differ, and the first of them;
+  // those outside the turned layer's box (the first of them) and the mean difference inside it,
+  // in levels. The game waits from the first frame on which `pauseWhen(arg)`, in the page, paused
+  // it.
   async function shownAgainWhole(page, pauseWhen, arg) {
     await page.waitForFunction(pauseWhen, arg);
     try {
       const moving = await page.evaluate(() => window.vortelloMoving());
+      // The turned layer's box in the screenshot's pixels, [left, top, right, bottom].
+      const lifted = await page.evaluate(() => {
+        const lifted = window.vortelloLifted();
+        if (!lifted) return null;
+        const [rotation, px, py] = lifted.turn;
+        const [x, y, w, h] = lifted.dest;
+        const cos = Math.cos((rotation * Math.PI) / 180), sin = Math.sin((rotation * Math.PI) / 180);
+        const game = document.getElementById("game");
+        const k = (devicePixelRatio * game.getBoundingClientRect().width) / game.width;
+        const turned = ([cx, cy]) => [(px + cos * (cx - px) - sin * (cy - py)) * k, (py + sin * (cx - px) + cos * (cy - py)) * k];
+        const corners = [[x, y], [x + w, y], [x, y + h], [x + w, y + h]].map(turned);
+        const xs = corners.map((p) => p[0]), ys = corners.map((p) => p[1]);
+        return { ...lifted, box: [Math.floor(Math.min(...xs)) - 1, Math.floor(Math.min(...ys)) - 1, Math.ceil(Math.max(...xs)) + 1, Math.ceil(Math.max(...ys)) + 1] };
+      });
       const before = await page.screenshot();
       await page.evaluate(() => window.vortelloRedrawWhole(true));
       const after = await page.screenshot();
       const movingAfter = await page.evaluate(() => window.vortelloMoving());
+      const liftedAfter = await page.evaluate(() => window.vortelloLifted());
       const differ = await page.evaluate(
-        async ([a, b]) => {
+        async ([a, b, box]) => {
           const pixels = async (base64) => {
             const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
             const picture = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
@@ -969,35 +1006,86 @@ describe("the spin on a small canvas of its own", () => {
             return c.getImageData(0, 0, picture.width, picture.height);
           };
           const [one, two] = [await pixels(a), await pixels(b)];
-          let count = 0;
-          let first = null;
+          const [left, top, right, bottom] = box || [0, 0, 0, 0];
+          let count = 0, outside = 0, inside = 0, levels = 0;
+          let first = null, firstOutside = null;
           for (let i = 0; i < one.data.length; i += 4) {
+            const x = (i / 4) % one.width, y = Math.floor(i / 4 / one.width);
+            const within = x >= left && x < right && y >= top && y < bottom;
+            if (within) inside++;
             if (one.data[i] === two.data[i] && one.data[i + 1] === two.data[i + 1] && one.data[i + 2] === two.data[i + 2]) continue;
+            const at = `(${x}, ${y}): ${one.data.slice(i, i + 3)} against ${two.data.slice(i, i + 3)}`;
             count++;
-            first ??= `(${(i / 4) % one.width}, ${Math.floor(i / 4 / one.width)}): ${one.data.slice(i, i + 3)} against ${two.data.slice(i, i + 3)}`;
+            first ??= at;
+            if (within) {
+              for (let j = 0; j < 3; j++) levels += Math.abs(one.data[i + j] - two.data[i + j]) / 3;
+            } else {
+              outside++;
+              firstOutside ??= at;
+            }
           }
-          return { count, first };
+          return { count, first, outside, firstOutside, meanInside: inside ? levels / inside : 0 };
         },
-        [before.toString("base64"), after.toString("base64")]
+        [before.toString("base64"), after.toString("base64"), lifted && lifted.box]
       );
-      return { moving, movingAfter, ...differ };
+      return { moving, movingAfter, lifted, liftedAfter, ...differ };
     } finally {
       await page.evaluate(() => Module.resumeMainLoop());
     }
   }
 
-  // Upright at density 2 and sideways. A 3x phone drawn at 2x, whose page the browser scales, keeps
-  // one canvas: scaled on their own, two canvases would meet a few levels off.
+  // Upright at density 2 and sideways, and a 3x phone drawn at 2x, whose page the browser scales.
   const SPINNING = [
     PHONE,
     { name: "412x915@3", viewport: { width: 412, height: 915 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
     { name: "915x412", viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   ];
+  // The turned layer is drawn by the browser's own turn, which blends the bottle's pixels a
+  // little otherwise than the canvas's: at most this many levels on average over its box (about
+  // 1 to 2 at the angles measured, 5 to 6 with the bottle a pixel off).
+  const TURNED_LEVELS = 3;
+
+  for (const shape of SPINNING) {
+    test(`a spin with the bottle on a layer of its own looks as the frame drawn whole (${shape.name})`, async () => {
+      const { context, page } = await open(shape);
+      try {
+        await spinTwelve(page);
+        const scaled = shape.deviceScaleFactor > 2;
+        // Twice mid-spin, the game's canvas hidden behind its still copy (a scaled page at once).
+        for (let i = 0; i < 2; i++) {
+          await page.waitForTimeout(600);
+          const shown = await shownAgainWhole(page, (any) => {
+            const lifted = window.vortelloLifted();
+            if (!lifted || (!any && !lifted.hidden)) return false;
+            Module.pauseMainLoop();
+            return true;
+          }, scaled);
+          assert.equal(shown.moving, null, "no small canvas while the bottle is on its layer");
+          assert.equal(shown.liftedAfter, null, "a frame drawn whole draws the bottle on the game's canvas");
+          assert.equal(shown.outside, 0, `pixels away from the bottle that differ from the frame drawn whole, the first at ${shown.firstOutside}`);
+          assert.ok(shown.meanInside <= TURNED_LEVELS, `the bottle on its layer is ${shown.meanInside.toFixed(2)} levels off on average`);
+        }
+        // Its end: the bottle back on the game's canvas, as it is drawn whole.
+        await waitFor(page, "the Dare button", button("Dare"), 20000);
+        const { count, first } = await shownAgainWhole(page, () => {
+          if (window.vortelloLifted() !== null) return false;
+          Module.pauseMainLoop();
+          return true;
+        }, null);
+        assert.equal(count, 0, `pixels of the page after the spin that differ from it drawn whole, the first at ${first}`);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  // The bottle kept on the canvas, as where something is drawn over it: the small canvas. A scaled
+  // page keeps one canvas: scaled on their own, two canvases would meet a few levels off.
   for (const shape of SPINNING) {
     test(`a spin on a small canvas of its own shows the frame drawn whole (${shape.name})`, async () => {
       const { context, page } = await open(shape);
       try {
-        await spinTwelve(page);
+        await spinTwelve(page, () => page.evaluate(() => window.vortelloLifting(false)));
         const scaled = shape.deviceScaleFactor > 2;
         // Twice mid-spin, the game's canvas hidden behind its still copy.
         for (let i = 0; i < 2; i++) {

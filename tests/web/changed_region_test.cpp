@@ -121,5 +121,61 @@ TEST(ChangedRegion, ACommandReachesTheRegionOnlyWhereItsClipLetsIt) {
   EXPECT_TRUE(Reaches(Image(AVATAR, {190, 115, 10, 10}, 180.0f, {150, 120}), screen, region, INK));
 }
 
+// The bottle turning with nothing over it goes to the page's turned layer; anything that could
+// show over it, or a change beyond its turn, keeps it on the canvas.
+TEST(ChangedRegion, APictureTurnsAloneOnlyWhereNothingCanCoverIt) {
+  const DrawCommand background = Image(AVATAR, {0, 0, WIDTH, HEIGHT});
+  // It shows 372..428 across and 200..400 down about the pivot: it reaches 104 pixels round it.
+  const Rect bottle{300, 200, 200, 200};
+  const Vec2 pivot{400, 300};
+  auto turned = [&](float degrees, Vec2 at = {400, 300}) { return Image(BOTTLE, bottle, degrees, at); };
+  DrawCommand faint = turned(15.0f);
+  faint.color.a = 0.5f;
+  const Texture yellow = std::make_shared<TextureData>(TextureData{"yellow", 64, 64, nullptr});
+  struct Case {
+    std::string what;
+    DrawList before, now;
+    std::optional<size_t> alone;
+  };
+  const std::vector<Case> cases = {
+      {"turning", {background, turned(10.0f)}, {background, turned(15.0f)}, 1},
+      {"its pivot worked out anew", {background, turned(359.0f)}, {background, turned(0.0f, {0, 0})}, 1},
+      {"the highlight moving on beside it",
+       {background, Image(AVATAR, {20, 20, 64, 64}), turned(10.0f)},
+       {background, Image(yellow, {20, 20, 64, 64}), turned(15.0f)},
+       2},
+      {"under a plate clear of its reach, in the corner of its box",
+       {background, turned(10.0f), Image(AVATAR, {490, 390, 40, 40})},
+       {background, turned(15.0f), Image(AVATAR, {490, 390, 40, 40})},
+       1},
+      {"under a plate it could turn under",
+       {background, turned(10.0f), Image(AVATAR, {470, 370, 40, 40})},
+       {background, turned(15.0f), Image(AVATAR, {470, 370, 40, 40})},
+       std::nullopt},
+      {"in a clip narrower than its reach",
+       {Op(DrawOp::PushClip, {350, 250, 100, 100}), turned(10.0f), Op(DrawOp::PopClip)},
+       {Op(DrawOp::PushClip, {350, 250, 100, 100}), turned(15.0f), Op(DrawOp::PopClip)},
+       std::nullopt},
+      {"in a clip that holds its reach",
+       {Op(DrawOp::PushClip, {250, 150, 300, 300}), turned(10.0f), Op(DrawOp::PopClip), Image(AVATAR, {0, 0, 64, 64})},
+       {Op(DrawOp::PushClip, {250, 150, 300, 300}), turned(15.0f), Op(DrawOp::PopClip), Image(AVATAR, {0, 0, 64, 64})},
+       1},
+      {"half see-through", {background, turned(10.0f)}, {background, faint}, std::nullopt},
+      {"moved as it turned",
+       {background, turned(10.0f)},
+       {background, Image(BOTTLE, {310, 200, 200, 200}, 15.0f, pivot)},
+       std::nullopt},
+      {"at rest", {background, turned(10.0f)}, {background, turned(10.0f)}, std::nullopt},
+      {"as something came",
+       {background, turned(10.0f)},
+       {background, turned(15.0f), Op(DrawOp::Fill, {0, 0, 9, 9})},
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TurningAlone(c.before, c.now, WIDTH, HEIGHT, INK), c.alone);
+  }
+}
+
 }  // namespace
 }  // namespace platform::web

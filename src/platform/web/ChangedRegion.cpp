@@ -224,6 +224,57 @@ std::optional<PixelRegion> ChangedRegion(const DrawList& before, const DrawList&
   return changed.Finish();
 }
 
+bool ShowsAlone(const DrawList& list, size_t index, int width, int height, const PictureInk& ink) {
+  if (index >= list.size()) return false;
+  const DrawCommand& picture = list[index];
+  if (picture.op != DrawOp::Image || !picture.texture || picture.color.a < 1.0f) return false;
+  // The disk it sweeps as it turns about its pivot, with its edges' smoothing.
+  Rect shown = Covered(picture, ink);
+  float far = 0.0f;
+  for (float x : {shown.x, shown.x + shown.width}) {
+    for (float y : {shown.y, shown.y + shown.height}) {
+      far = std::max(far, std::hypot(x - picture.pivot.x, y - picture.pivot.y));
+    }
+  }
+  float radius = far + 2.0f * EDGE_PIXELS;
+  Vec2 centre = picture.pivot;
+  // The clip it is drawn in holds the disk wherever it is on the screen.
+  std::vector<Rect> clips{{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}};
+  for (size_t i = 0; i < index; ++i) {
+    if (list[i].op == DrawOp::PushClip) clips.push_back(list[i].rect);
+    if (list[i].op == DrawOp::PopClip && clips.size() > 1) clips.pop_back();
+  }
+  const Rect& clip = clips.back();
+  float left = std::max(centre.x - radius, 0.0f), top = std::max(centre.y - radius, 0.0f);
+  float right = std::min(centre.x + radius, static_cast<float>(width));
+  float bottom = std::min(centre.y + radius, static_cast<float>(height));
+  if (left < clip.x || top < clip.y || right > clip.x + clip.width || bottom > clip.y + clip.height) return false;
+  // Nothing drawn after it comes near the disk.
+  for (size_t i = index + 1; i < list.size(); ++i) {
+    if (IsClip(list[i].op)) continue;
+    Rect box = BoxOf(OutlineOf(list[i], ink));
+    float nearX = std::clamp(centre.x, box.x - EDGE_PIXELS, box.x + box.width + EDGE_PIXELS);
+    float nearY = std::clamp(centre.y, box.y - EDGE_PIXELS, box.y + box.height + EDGE_PIXELS);
+    if (std::hypot(nearX - centre.x, nearY - centre.y) < radius) return false;
+  }
+  return true;
+}
+
+std::optional<size_t> TurningAlone(const DrawList& before, const DrawList& now, int width, int height,
+                                   const PictureInk& ink) {
+  if (before.size() != now.size()) return std::nullopt;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i].op != DrawOp::Image || before[i].rotation == now[i].rotation) continue;
+    // The pivot goes with the turn: the toolkit works it out anew from each angle, and near a
+    // whole turn it wanders far, while the picture stays where it was.
+    DrawCommand turnedBack = now[i];
+    turnedBack.rotation = before[i].rotation;
+    turnedBack.pivot = before[i].pivot;
+    if (turnedBack == before[i] && ShowsAlone(now, i, width, height, ink)) return i;
+  }
+  return std::nullopt;
+}
+
 bool Reaches(const DrawCommand& command, const Rect& clip, const PixelRegion& region, const PictureInk& ink) {
   Rect box = BoxOf(OutlineOf(command, ink));
   float left = std::max(box.x, clip.x) - EDGE_PIXELS, top = std::max(box.y, clip.y) - EDGE_PIXELS;

@@ -41,6 +41,18 @@ constexpr float MOST_CHANGED = 0.5f;
 std::optional<PixelRegion> ChangedRegion(const DrawList& before, const DrawList& now, int width, int height,
                                          const PictureInk& ink);
 
+// A picture turning while nothing over it moves (the spinning bottle) is shown by the page on a
+// layer of its own that the browser turns, and the canvas keeps everything else: no pixel of the
+// canvas changes as it turns. Whether the picture `list[index]` may be so shown: it lies inside
+// the clip it is drawn in and no later command may touch it, at whatever angle it stands.
+bool ShowsAlone(const DrawList& list, size_t index, int width, int height, const PictureInk& ink);
+
+// The index in `now` of the first picture that differs from `before` by its turn alone and
+// ShowsAlone, where the two lists hold the same commands in the same places; std::nullopt when
+// there is none.
+std::optional<size_t> TurningAlone(const DrawList& before, const DrawList& now, int width, int height,
+                                   const PictureInk& ink);
+
 // Whether `command`, cut by `clip` (the clips open around it), may draw a pixel in `region`.
 bool Reaches(const DrawCommand& command, const Rect& clip, const PixelRegion& region, const PictureInk& ink);
 

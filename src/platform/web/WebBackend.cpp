@@ -87,6 +87,13 @@ EM_JS(void, PageBeginRegion, (const int* rects, int count, int layers), {
   vortelloPage.beginRegion(HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4), !!layers);
 });
 EM_JS(void, PageEndLayers, (), { vortelloPage.endLayers(); });
+// Shows a picture on the layer the browser turns; false when the page cannot, and the picture is
+// to be drawn on the canvas.
+EM_JS(int, PageLift, (int image, float sx, float sy, float sw, float sh, float x, float y, float w, float h,
+                      float rotation, float px, float py), {
+  return vortelloPage.lift(image, sx, sy, sw, sh, x, y, w, h, rotation, px, py) ? 1 : 0;
+});
+EM_JS(void, PageDropLift, (), { vortelloPage.dropLift(); });
 EM_JS(void, PageEndFrame, (), { vortelloPage.endFrame(); });
 EM_JS(void, PageFill,
       (float x, float y, float w, float h, float r, float g, float b, float a, float rotation, float px, float py),
@@ -257,13 +264,42 @@ void WebBackend::Present(const DrawList& drawList) {
   }
   if (!arrived) return;
   // A resized canvas has lost what it showed, and its kept layers their size.
-  if (PageCanvasReset()) {
+  bool reset = PageCanvasReset() != 0;
+  if (reset) {
     last_.clear();
     layerCommands_.clear();
-  } else if (drawList == last_) {
+  }
+  // A picture turning with nothing over it goes to the layer the browser turns: the canvas then
+  // changes only where something else did. It comes back to the canvas once it stops.
+  std::optional<size_t> alone =
+      reset ? std::nullopt : TurningAlone(shown_, drawList, screen_.width, screen_.height, ink_);
+  if (alone) {
+    const DrawCommand& c = drawList[*alone];
+    int image = c.texture ? PageId(c.texture->native) : -1;
+    if (image < 0 ||
+        !PageLift(image, 0.0f, 0.0f, static_cast<float>(c.texture->width), static_cast<float>(c.texture->height),
+                  c.rect.x, c.rect.y, c.rect.width, c.rect.height, c.rotation, c.pivot.x, c.pivot.y)) {
+      alone.reset();
+    }
+  }
+  if (lifted_ && !alone) PageDropLift();
+  lifted_ = alone.has_value();
+  shown_ = drawList;
+  if (alone) {
+    DrawList rest = drawList;
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(*alone));
+    DrawOnCanvas(rest);
+  } else {
+    DrawOnCanvas(drawList);
+  }
+}
+
+void WebBackend::DrawOnCanvas(const DrawList& drawList) {
+  if (drawList == last_) {
     // What the canvas shows already: nothing is drawn.
     return;
-  } else if (!last_.empty() && DrawChanged(drawList)) {
+  }
+  if (!last_.empty() && DrawChanged(drawList)) {
     last_ = drawList;
     return;
   }
@@ -530,7 +566,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vortello_pace(int stillMilliseconds) {
 }
 
 void WebBackend::RedrawWhole() {
-  DrawList shown = std::move(last_);
+  DrawList shown = std::move(shown_);
+  shown_.clear();
   last_.clear();
   layerCommands_.clear();
   Present(shown);

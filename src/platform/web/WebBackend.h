@@ -81,6 +81,8 @@ class WebBackend final : public Backend {
   // Draws only where the frame differs from the last one, if that pays; false when it is to be
   // drawn whole.
   bool DrawChanged(const DrawList& drawList);
+  // Draws the frame on the canvas: whole, in part, or not at all when it shows it already.
+  void DrawOnCanvas(const DrawList& drawList);
   // The commands from `from` to `to`; with `region`, only those that reach it.
   void DrawCommands(const DrawList& drawList, size_t from, size_t to, const PixelRegion* region = nullptr);
   // The part of a picture that shows, asked of the page once.
@@ -93,7 +95,9 @@ class WebBackend final : public Backend {
   double start_ = 0.0;
   ScreenSize screen_;
   AdvanceCache advances_;
-  DrawList last_;           // what the canvas shows
+  DrawList shown_;          // the last frame presented
+  DrawList last_;           // what the canvas shows: the last frame, less a picture on the turned layer
+  bool lifted_ = false;     // whether a picture shows on the turned layer
   DrawList layerCommands_;  // what the page's picture of the screen holds
   int settledFrames_ = 0;   // frames in a row with more the same than the layers hold
   std::vector<Rect> clipsOpen_;
