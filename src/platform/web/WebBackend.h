@@ -13,7 +13,8 @@
 // back key; Canvas 2D drawing of pictures stretched and turned about a pivot, nine-slice
 // backgrounds, text runs in the web font with metrics from the canvas, solid fills and clips;
 // a frame that changed in part drawn only where it changed, and one that did not change not at
-// all (the page then runs the game on a timer at half the rate, see page.js);
+// all (the page then runs the game on a timer at half the rate, see page.js); a picture turning
+// with nothing over it (the spinning bottle) on a layer the page turns, off the canvas;
 // sounds through Web Audio (silent, with one log line, where the browser has none); the browser's
 // language as the system language; links in a new tab; the screen wake lock for never-sleep; a
 // CSS spinner as the activity indicator; a goodbye screen on quit; the debug log on the
