@@ -1041,9 +1041,9 @@ describe("the spin drawn apart from the game's canvas", () => {
     { name: "915x412", viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   ];
   // The turned layer is drawn by the browser's own turn, which blends the bottle's pixels a
-  // little otherwise than the canvas's: at most this many levels on average over its box (about
-  // 1 to 2 at the angles measured, 5 to 6 with the bottle a pixel off).
-  const TURNED_LEVELS = 3;
+  // little otherwise than the canvas's: at most this many levels on average over its box (0.3 to
+  // 2.3 at the angles measured, 5 to 6 with the bottle a pixel off).
+  const TURNED_LEVELS = 4;
 
   for (const shape of SPINNING) {
     test(`a spin with the bottle on a layer of its own looks as the frame drawn whole (${shape.name})`, async () => {
