@@ -472,6 +472,46 @@ TEST_F(SdlRender, AComingBackgroundIsReadAheadOnAnUnchangedFrame) {
   EXPECT_NE(sdl->LogLines().back().text.find("Backgrounds/game"), std::string::npos);
 }
 
+// The copies made ahead for a coming screen stay while the screen shown holds more copies than
+// their budget: let go, each would be scaled again on the next unchanged frame, over and over,
+// and the rest of the coming screen never.
+TEST_F(SdlRender, CopiesMadeAheadStayWhileTheScreenShownFillsTheBudget) {
+  std::filesystem::create_directories(folder / "GUI/Skin");
+  std::filesystem::path assets = VORTELLO_ASSETS_DIR;
+  for (const char* name : {"box.png", "button_normal.png"}) {
+    std::filesystem::copy_file(assets / "GUI/Skin" / name, folder / ("GUI/Skin/" + std::string(name)));
+  }
+  engine::Platform::Install(nullptr);
+  Open(1600, 900, true, {folder.Path().string()});
+  auto panel = [&](const char* picture, platform::Rect rect) {
+    platform::DrawCommand c;
+    c.op = platform::DrawOp::NineSlice;
+    c.rect = rect;
+    c.slices = {24, 24, 24, 24};
+    c.texture = sdl->LoadTexture(picture);
+    return c;
+  };
+  // Seven screen-sized panels, their middles about 5 MB each: over the copies' 32 MB.
+  platform::DrawList shown;
+  for (int i = 0; i < 7; ++i) {
+    shown.push_back(panel("GUI/Skin/box", {0, 0, 1600.0f - 10.0f * i, 900.0f - 10.0f * i}));
+  }
+  platform::DrawCommand coming = panel("GUI/Skin/button_normal", {100.5f, 100.25f, 700.0f, 400.0f});
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      sdl->Present(shown);
+      sdl->Prepare(coming);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  frames(40);
+  long made = sdl->ScaledCopiesMade();
+  frames(20);
+  EXPECT_EQ(sdl->ScaledCopiesMade(), made) << "copies made ahead were let go and scaled again";
+  sdl->Present({coming});
+  EXPECT_EQ(sdl->ScaledCopiesMade(), made) << "the coming panel was scaled in its first frame";
+}
+
 // A coming panel (a picture with transparent corners, its middle opaque) and an avatar are read
 // and scaled ahead on threads, one step per unchanged frame: the first frame that draws them
 // gives the pixels of pictures read and scaled in that frame, whether the read-ahead had ended

@@ -152,6 +152,8 @@ class MainMenu : public engine::Component {
   gui::Rect goToInsertSentencesWindowRect, goToInsertSentencesBoxRect, goToInsertSentencesLabelRect,
       goToInsertSentencesOkBtnRect, goToInsertSentencesNoBtnRect;
   bool showGoToInsertSentencesWindow = false;
+  // The rewarded video that Yes played is on, and the editor opens when it is over.
+  bool videoOpensEditor = false;
   std::string goToInsertSentencesLabel;
   gui::Style rectButtonStyle, plateButtonStyle, disabledPlateButtonStyle, gameLabelStyle, gameLinkLabelStyle,
       titleLabelStyle, titleShadowLabelStyle, textAreaStyle;

@@ -1,8 +1,8 @@
 // What the menu's next screens will draw, named while this one shows so that their pictures are
 // read and scaled before they open: from the title, the context choice, the player choice's
 // avatars, the invitation and the credits; from the context choice, the avatars; from the
-// invitation, the video and the editor; from the player choice, the game screen; from every
-// sub-menu and window, the title it goes back to.
+// invitation, the video and the editor, and from that video the editor still; from the player
+// choice, the game screen; from every sub-menu and window, the title it goes back to.
 
 #include <string>
 
@@ -22,6 +22,23 @@ std::string Avatar(size_t slot) { return std::string(GameSettings::MODEL_SPRITE_
 }  // namespace
 
 void MainMenu::NameComingPictures() {
+  // The editor as it opens; the styles as the last pass sized them for this screen.
+  auto editorPictures = [this] {
+    const gui::Rect& editor = insertSentencesWindowRect;
+    engine::Coming::Background(gameSkin.box, editor);
+    engine::Coming::Background(selectedTabStyle, Within(editor, dareTabRect));
+    engine::Coming::Background(rectButtonStyle, Within(editor, truthTabRect));
+    engine::Coming::Background(textAreaStyle, Within(editor, newSentenceTextAreaRect));
+    engine::Coming::Background(gameSkin.box, Within(editor, sentencesListViewRect));
+    engine::Coming::Background(rectButtonStyle, Within(editor, insertNewSentenceBtnRect));
+    engine::Coming::Background(rectButtonStyle, Within(editor, exitInsertSentencesRect));
+  };
+  // While the video that Yes played is on, the editor it opens is all that comes: the title
+  // behind it comes back only after the editor.
+  if (videoOpensEditor) {
+    editorPictures();
+    return;
+  }
   // The title menu comes back behind every window and sub-menu: its buttons stay ready.
   if (!TitleMenuShown()) {
     for (const gui::Rect& rect : {playRect, customizeRect, audioRect, creditsRect, exitRect}) {
@@ -56,15 +73,7 @@ void MainMenu::NameComingPictures() {
   if (showGoToInsertSentencesWindow) {
     // Yes plays the rewarded video, then opens the editor.
     engine::Ads::NameComingPictures();
-    const gui::Rect& editor = insertSentencesWindowRect;
-    engine::Coming::Background(gameSkin.box, editor);
-    // The styles as the last pass sized them for this screen.
-    engine::Coming::Background(selectedTabStyle, Within(editor, dareTabRect));
-    engine::Coming::Background(rectButtonStyle, Within(editor, truthTabRect));
-    engine::Coming::Background(textAreaStyle, Within(editor, newSentenceTextAreaRect));
-    engine::Coming::Background(gameSkin.box, Within(editor, sentencesListViewRect));
-    engine::Coming::Background(rectButtonStyle, Within(editor, insertNewSentenceBtnRect));
-    engine::Coming::Background(rectButtonStyle, Within(editor, exitInsertSentencesRect));
+    editorPictures();
   }
   if (showInsertSentencesWindow) {
     // Save leaves the field at rest, under a pointer still over the button.

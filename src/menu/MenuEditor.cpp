@@ -40,6 +40,7 @@ void MainMenu::ShowRewardedAd() {
 }
 
 void MainMenu::HandleShowResult(engine::ShowResult result) {
+  videoOpensEditor = false;
   switch (result) {
     case engine::ShowResult::Failed: engine::Log::Error("Video failed to show."); break;
     case engine::ShowResult::Skipped: engine::Log::Info("Video was skipped."); break;
@@ -60,6 +61,7 @@ void MainMenu::GoToInsertSentencesWindow(int id) {
     PlayClip(AudioManager::BUTTON_SOUND);
     showGoToInsertSentencesWindow = false;
     GameSettings::SaveFirstTimeCustomization(false);
+    videoOpensEditor = engine::Ads::IsReady(engine::Ads::REWARDED_PLACEMENT);
     ShowRewardedAd();
   }
   if (FitButton(goToInsertSentencesNoBtnRect, noBtnLabel, rectButtonStyle)) {

@@ -148,6 +148,8 @@ class SdlBackend final : public Backend, public ScriptTarget {
   bool IndicatorStarted() const override { return indicatorStarted_; }
 
   TextCacheStats TextCache() const;
+  // Scaled copies of pictures made so far, in frames and ahead of them.
+  long ScaledCopiesMade() const { return scaledMade_; }
   // Frames drawn and presented: a frame that would show what the screen shows is not.
   long FramesPresented() const { return presented_; }
 
@@ -267,6 +269,7 @@ class SdlBackend final : public Backend, public ScriptTarget {
   size_t lineBytes_ = 0;
   std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
   size_t scaledBytes_ = 0;
+  long scaledMade_ = 0;
   std::shared_ptr<ReadAhead>
       ahead_;  // a coming screen's picture being decoded (shared: its type is the pictures' room's)
   long textHits_ = 0;

@@ -35,8 +35,8 @@ void DestroyTextures(Entry& entry) {
   }
 }
 
-// Drops the least recently used entries of `cache` (never one drawn in `frame`) while `bytes`
-// is over `budget`, and every entry `idle` says may go.
+// Drops the least recently used entries of `cache` (never one used in `frame` or after) while
+// `bytes` is over `budget`, and every entry `idle` says may go.
 template <typename Cache, typename Idle>
 void Evict(Cache& cache, size_t& bytes, size_t budget, long frame, Idle idle) {
   for (auto it = cache.begin(); it != cache.end();) {
@@ -51,7 +51,7 @@ void Evict(Cache& cache, size_t& bytes, size_t budget, long frame, Idle idle) {
   if (bytes <= budget) return;
   std::vector<std::pair<long, typename Cache::iterator>> byAge;
   for (auto it = cache.begin(); it != cache.end(); ++it) {
-    if (it->second.lastUsed != frame) byAge.emplace_back(it->second.lastUsed, it);
+    if (it->second.lastUsed < frame) byAge.emplace_back(it->second.lastUsed, it);
   }
   std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [age, it] : byAge) {

@@ -505,6 +505,7 @@ const SdlBackend::ScaledCopy* SdlBackend::Kept(const std::shared_ptr<void>& nati
   auto* picture = static_cast<Picture*>(native.get());
   size_t bytes = TextureBytes(key.toWidth, key.toHeight);
   scaledBytes_ += bytes;
+  ++scaledMade_;
   // A picture drawn whole at one size (a background, an avatar) is drawn from its copy alone:
   // its full size goes. Read again for another size, it stays from then on, so that a picture
   // drawn at several sizes is read twice at most. Not while a thread reads it.
@@ -552,7 +553,9 @@ void SdlBackend::EvictScaled() {
   }
   ScreenSize s = Screen();
   size_t budget = std::max(SCALED_BYTES_BUDGET, SCALED_BUDGET_SCREENS * TextureBytes(s.width, s.height));
-  Evict(scaled_, scaledBytes_, budget, frames_, [this](const ScaledCopy& copy) {
+  // What the coming screens named after the last frame stays too: let go, it would be scaled
+  // again at once, over and over, and keep the read-ahead from the rest.
+  Evict(scaled_, scaledBytes_, budget, frames_ - 1, [this](const ScaledCopy& copy) {
     return copy.source.expired() || frames_ - copy.lastUsed > SCALED_IDLE_FRAMES;
   });
 }
