@@ -1034,6 +1034,18 @@ describe("the spin drawn apart from the game's canvas", () => {
     }
   }
 
+  // The spin's end, once the page's test hook `gone` (vortelloLifted or vortelloMoving) shows
+  // nothing: the page as it is drawn whole.
+  async function endShownWhole(page, gone) {
+    await waitFor(page, "the Dare button", button("Dare"), 20000);
+    const { count, first } = await shownAgainWhole(page, (hook) => {
+      if (window[hook]() !== null) return false;
+      Module.pauseMainLoop();
+      return true;
+    }, gone);
+    assert.equal(count, 0, `pixels of the page after the spin that differ from it drawn whole, the first at ${first}`);
+  }
+
   // Upright at density 2 and sideways, and a 3x phone drawn at 2x, whose page the browser scales.
   const SPINNING = [
     PHONE,
@@ -1066,13 +1078,7 @@ describe("the spin drawn apart from the game's canvas", () => {
           assert.ok(shown.meanInside <= TURNED_LEVELS, `the bottle on its layer is ${shown.meanInside.toFixed(2)} levels off on average`);
         }
         // Its end: the bottle back on the game's canvas, as it is drawn whole.
-        await waitFor(page, "the Dare button", button("Dare"), 20000);
-        const { count, first } = await shownAgainWhole(page, () => {
-          if (window.vortelloLifted() !== null) return false;
-          Module.pauseMainLoop();
-          return true;
-        }, null);
-        assert.equal(count, 0, `pixels of the page after the spin that differ from it drawn whole, the first at ${first}`);
+        await endShownWhole(page, "vortelloLifted");
       } finally {
         await context.close();
       }
@@ -1102,13 +1108,7 @@ describe("the spin drawn apart from the game's canvas", () => {
           assert.equal(count, 0, `pixels of the page that differ from the frame drawn whole, the first at ${first}`);
         }
         // Its end: the small canvas gone, what it showed kept.
-        await waitFor(page, "the Dare button", button("Dare"), 20000);
-        const { count, first } = await shownAgainWhole(page, () => {
-          if (window.vortelloMoving() !== null) return false;
-          Module.pauseMainLoop();
-          return true;
-        }, null);
-        assert.equal(count, 0, `pixels of the page after the spin that differ from it drawn whole, the first at ${first}`);
+        await endShownWhole(page, "vortelloMoving");
       } finally {
         await context.close();
       }
